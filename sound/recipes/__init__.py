@@ -1,0 +1,3 @@
+"""Importing this fills the toolkit's table of recipes."""
+
+from . import interface, kitchen, music, nursery, voices, water, yard
