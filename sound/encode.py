@@ -2,10 +2,12 @@
 
 import subprocess
 import sys
+import tempfile
 from concurrent.futures import ProcessPoolExecutor
 from pathlib import Path
 
 import recipes  # noqa: F401
+from scipy.io import wavfile
 from toolkit import RATE, RECIPES
 
 FOLDER = Path(__file__).parent / "mp3"
@@ -15,8 +17,9 @@ def export(name):
     # Writing to a file, LAME records its delay and padding in the first frame. The player then
     # decodes exactly these samples, which is what lets a loop meet itself.
     pcm = (RECIPES[name].render() * 32767).round().astype("<i2")
-    subprocess.run(["lame", "--quiet", "-r", "-s", str(RATE / 1000), "-m", "m", "--resample", str(RATE / 1000),
-                    "-V", "2", "--noreplaygain", "-", FOLDER / name], input=pcm.tobytes(), check=True)
+    with tempfile.NamedTemporaryFile(suffix=".wav") as file:
+        wavfile.write(file.name, RATE, pcm)
+        subprocess.run(["lame", "--quiet", "-V", "2", "--noreplaygain", file.name, FOLDER / name], check=True)
 
 
 if __name__ == "__main__":

@@ -2,6 +2,7 @@
 
 import subprocess
 import tempfile
+import warnings
 import zlib
 from dataclasses import dataclass
 from pathlib import Path
@@ -14,6 +15,8 @@ from scipy.io import wavfile
 RATE = 44100
 CEILING = -2.0  # dBFS. The encoder may overshoot a little, and must still stay under -1.
 BANKS = ["/usr/share/sounds/sf2/FluidR3_GM.sf2", "/usr/share/sounds/sf2/FluidR3_GS.sf2"]
+
+warnings.simplefilter("ignore", wavfile.WavFileWarning)  # FluidSynth adds a chunk that SciPy skips.
 
 
 class Level:
@@ -40,7 +43,7 @@ class Recipe:
         sound = self.make()
         if self.loops:
             sound = band(sound, 50, 11000)
-            sound = np.roll(sound, -np.argmin(np.abs(sound[:samples(0.005)])))
+            sound = np.roll(sound, np.argmin(np.abs(sound[:-samples(0.003):-1])) + 1)  # Start at a zero.
         else:
             sound = fade(trim(band(np.pad(sound, samples(0.1)), 50, 11000)), 0.001, 0.02)
         sound = sound * decibels(self.level - loudness(sound))
@@ -279,7 +282,7 @@ def sample(instrument):
     return trim(play(instrument, "!ff! C16"))
 
 
-PIANO, CELESTA, GLOCKENSPIEL, VIBRAPHONE, MARIMBA = (0, 0), (0, 8), (0, 9), (0, 11), (0, 12)
+PIANO, CELESTA, VIBRAPHONE, MARIMBA = (0, 0), (0, 8), (0, 11), (0, 12)
 UKULELE, BASS, HARP, CLARINET, FLUTE = (8, 24), (0, 32), (0, 46), (0, 71), (0, 73)
 APPLAUSE, LAUGH, DOG, RAIN = (0, 126), (1, 126), (1, 123), (1, 122)
 STREAM, BUBBLING, HEART = (4, 122), (5, 122), (4, 126)

@@ -84,8 +84,8 @@ def sparkle():
 
 @effect("coloring_selected", level=-22)
 def success():
-    """The praise begins a tenth of a second later, so this rings above the voice."""
-    return chime(GLOCKENSPIEL, "G c4", 330, 0.7)
+    """The praise begins a tenth of a second later, so this is quick and rings above the voice."""
+    return mix((0, 1, chime(CELESTA, "g [c'e']4", 330, 0.65)), (0, 0.4, chime(MARIMBA, "g c'2", 330, 0.4)))
 
 
 @effect("magical_stars", level=-21)

@@ -44,7 +44,7 @@ Save as WAV file: "out.wav"
 """
 
 
-def say(text, vowel, melody, hold=1.3, youth=1.03):
+def say(text, vowel, melody, hold=1.25, youth=1):
     """Speaks with the last such vowel held longer.
 
     The melody's first and last pitches open and close the phrase, and the rest lie on the vowel.
@@ -54,7 +54,7 @@ def say(text, vowel, melody, hold=1.3, youth=1.03):
     places = np.linspace(-0.05, 1, len(stressed))
     points = "\n".join(f"Add point: start + length * {place}, {pitch}" for place, pitch in zip(places, stressed))
     inflect = INFLECT.format(vowel=vowel, opening=opening, points=points, closing=closing,
-                             pace=youth * 1.05, hold=youth * hold)
+                             pace=youth * 1.1, hold=youth * hold)
     voice = record({"speak.scm": SPEAK.format(text=text),
                     "inflect.praat": "random_initializeWithSeedUnsafelyButPredictably: 1\n" + inflect},
                    ["festival", "-b", "speak.scm"],
@@ -62,22 +62,36 @@ def say(text, vowel, melody, hold=1.3, youth=1.03):
     return trim(band(faster(voice, youth), 140, 9000))
 
 
-DELIGHTED = (215, 215, 285, 305, 170)
-IMPRESSED = (240, 205, 265, 280, 165)
-BRIGHT = (235, 250, 310, 270, 175)
-GENTLE = (215, 220, 250, 195, 175)
+def enunciate(text, vowel, melody, hold=1.25):
+    """Speaks clearly enough for a toddler: the voice mumbles its consonants and swallows a final t."""
+    voice = say(text, vowel, melody, hold)
+    power = signal.fftconvolve(voice ** 2, signal.windows.hann(samples(0.04)), "same")
+    power /= power.max()
+    onset = 0.03 if text[0] in "AEIOU" else 0.002  # An opening vowel pops; a consonant is meant to.
+    voice = fade(voice * (power + 0.001) ** -0.15, onset, 0.02)
+    if text.endswith("t!"):
+        closure = 0.1 if text.endswith("ct!") else 0.05
+        release = np.flatnonzero(power > 0.005)[-1] / RATE + closure
+        voice = mix((0, 1, cut(voice, 0, release)), (release, 0.1, puff(0.16, 2500, 7000, attack=0.003)))
+    return voice
 
-PRAISE = {
+
+DELIGHTED = (195, 195, 255, 275, 160)
+IMPRESSED = (220, 190, 240, 255, 160)
+BRIGHT = (210, 225, 275, 240, 160)
+GENTLE = (200, 205, 230, 185, 165)
+
+PRAISE = {  # Short vowels turn into other vowels if they are held, so some words name their own hold.
     "amazing": ("Amazing!", "ey", DELIGHTED),
-    "awesome": ("Awesome!", "aa", BRIGHT),
+    "awesome": ("Awesome!", "aa", BRIGHT, 1.45),
     "excellent": ("Excellent!", "eh", BRIGHT),
     "fantastic": ("Fantastic!", "ae", DELIGHTED),
-    "great": ("Great!", "ey", (215, 235, 310, 215, 180)),
-    "perfect": ("Perfect!", "er", BRIGHT),
-    "welldone": ("Well done!", "ah", (255, 235, 295, 225, 170)),
+    "great": ("Great!", "ey", (185, 205, 255, 190, 160), 1.1),
+    "perfect": ("Perfect!", "er", (195, 210, 255, 220, 150), 1),
+    "welldone": ("Well done!", "ah", (230, 210, 265, 205, 160)),
     "wonderful": ("Wonderful!", "ah", DELIGHTED),
     "you_are_very_telented": ("You are very talented!", "ae", IMPRESSED),
-    "you_have_got_skills": ("You have got skills!", "ih", (235, 270, 295, 240, 165)),
+    "you_have_got_skills": ("You have got skills!", "ih", (190, 215, 240, 205, 155), 1),
 }
 OTHER_WORDS = {
     "beautiful": ("Beautiful!", "uw", BRIGHT),
@@ -85,7 +99,7 @@ OTHER_WORDS = {
 }
 
 for name, words in (PRAISE | OTHER_WORDS).items():
-    effect(name, level=Level.speech)(lambda words=words: room(say(*words), 0.25, 0.06))
+    effect(name, level=Level.speech)(lambda words=words: enunciate(*words))
 
 
 # The audience. In the playground these two repeat, so each comes and goes as one wave.
@@ -117,7 +131,7 @@ def clapping():
                  for time in times]
         return 0, between(0.5, 1), add(claps)
     crowd = cut(sample(APPLAUSE), 0.4, 3.4, fall=0.5)
-    return room(mix(*map(pair_of_hands, np.arange(7) * 0.037), (0, 1.1, fade(crowd, 0.1, 0.1))), 0.3, 0.4)
+    return room(mix(*map(pair_of_hands, np.arange(7) * 0.037), (0, 0.55, fade(crowd, 0.1, 0.1))), 0.3, 0.4)
 
 
 @effect("cheer_Plimsey_Sparkvy", level=-18)
