@@ -1,0 +1,10 @@
+# A static library of the sources in the given folders, or in the current one.
+function(cuddleton_library name)
+    set(patterns ${ARGN})
+    if(NOT patterns)
+        set(patterns .)
+    endif()
+    list(TRANSFORM patterns APPEND /*.cpp)
+    file(GLOB sources CONFIGURE_DEPENDS ${patterns})
+    add_library(${name} STATIC ${sources})
+endfunction()
