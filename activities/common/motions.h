@@ -1,0 +1,24 @@
+// Motions that every activity makes.
+#pragma once
+
+#include "app/globals.h"
+#include "engine/motion/actions.h"
+
+namespace cuddleton {
+
+/// A move that draws back a little, sets off, and overshoots before it settles.
+inline Action glide_to(double seconds, Point target) {
+    return move_to(seconds, target, Ease::back_in_out);
+}
+
+/// A motion with a sound as it starts.
+inline Action with_sound(const std::string& effect, Action motion) {
+    return together(std::move(motion), sound(effect));
+}
+
+/// A motion that brings something on to the screen, with its swish.
+inline Action arriving(Action motion) {
+    return with_sound("panel_come.mp3", std::move(motion));
+}
+
+} // namespace cuddleton

@@ -1,0 +1,73 @@
+#include "activities/common/nursery_activity.h"
+
+namespace cuddleton {
+
+Action returning_to(double seconds, Point home) {
+    return with_sound("tool_back_to_place.mp3", glide_to(seconds, home));
+}
+
+NurseryActivity::NurseryActivity(int following_level) : Activity(following_level) {
+    preload({"paperparticle.plist", "hiddenobject.plist"});
+}
+
+void NurseryActivity::add_hint_hand(Point at) {
+    hint_hand = add_hidden_sprite("pointing_hand.png", at, 10);
+}
+
+void NurseryActivity::show_tap_hint(Point at) {
+    hint_hand->set_rotation(hand_down);
+    hint_hand->set_position(at);
+    hint_hand->set_visible(true);
+    hint_hand->run(forever(jump_to(1.0, at, 10)));
+}
+
+void NurseryActivity::show_drag_hint(Point from, Point to, std::optional<float> angle) {
+    if (angle) hint_hand->set_rotation(*angle);
+    hint_hand->set_position(from);
+    hint_hand->set_visible(true);
+    hint_hand->run(forever(move_to(2.0, to), hide(), move_to(0.5, from), show()));
+}
+
+void NurseryActivity::hide_hint() {
+    hint_hand->stop_actions();
+    hint_hand->set_visible(false);
+}
+
+void NurseryActivity::pick_up(Node* item, const char* click_sound) {
+    hide_hint();
+    audio().play(click_sound);
+    item->set_opacity(Opacity::held);
+    gliding_home.erase(item);
+}
+
+bool NurseryActivity::is_held(const Node* item) const {
+    return item->opacity() == Opacity::held && !gliding_home.contains(item);
+}
+
+// Where both are one sprite, the show is started second so that it has the last word.
+void NurseryActivity::glide_home(Node* item, Node* dragged, Point home, Action when_ready) {
+    dragged->run(returning_to(0.5, home), hide());
+    make_ready_again(item, sequence(show(), std::move(when_ready)));
+}
+
+void NurseryActivity::make_ready_again(Node* item, Action when_ready) {
+    gliding_home.insert(item);
+    item->run(
+        fade_to(0.5, Opacity::ready), [this, item] { gliding_home.erase(item); }, std::move(when_ready));
+}
+
+void NurseryActivity::success_sparkle(const std::string& file, Point at, float scale, const char* chime) {
+    sparkle = add_particles(file, at, 1.0, 0, scale);
+    audio().play(chime);
+}
+
+void NurseryActivity::finale() {
+    audio().play("coloring_selected.mp3");
+    finale_particle = add_particles("paperparticle.plist", {384, 1024}, 2.0, 500);
+    next_button->set_visible(true);
+    after(1.0, sound("Change_Sound.mp3"),
+          [this] { finale_particle = add_particles("hiddenobject.plist", next_button->position(), 1.0, 100); });
+    after(1.0, sound("cheer_Plimsey_Sparkvy.mp3"));
+}
+
+} // namespace cuddleton
