@@ -14,7 +14,7 @@ namespace engine {
 /// Never reused, so a stale id can do no harm. 0 is no effect.
 using EffectId = std::uint64_t;
 
-/// The device's side of the audio player. This one is silent, and serves where there is no device.
+/// The device's side of the audio player. This one is silent.
 class Speaker {
 public:
     virtual ~Speaker() = default;

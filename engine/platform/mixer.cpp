@@ -17,12 +17,6 @@ class Mixer : public Speaker {
 public:
     explicit Mixer(std::filesystem::path folder_) : folder(std::move(folder_)) {}
 
-    ~Mixer() override {
-        worker.request_stop();
-        worker.join();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
-
     void preload(const std::string& name) override {
         post(chores, [=, this] { sound_named(name); });
     }
@@ -52,6 +46,7 @@ private:
     void post(Queue& queue, std::function<void()> job) {
         const std::scoped_lock lock(mutex);
         queue.push_back(std::move(job));
+        if (!worker.joinable()) worker = std::jthread([this](std::stop_token quit) { work(quit); });
         posted.notify_one();
     }
 
@@ -94,6 +89,7 @@ private:
         if (!device_open) return;
         for (const auto& [name, sound] : sounds) Mix_FreeChunk(sound);
         Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
     std::filesystem::path folder;
@@ -104,14 +100,13 @@ private:
     std::mutex mutex;
     std::condition_variable_any posted;
     Queue orders;
-    Queue chores; ///< done only while there are no orders
-    std::jthread worker{[this](std::stop_token quit) { work(quit); }};
+    Queue chores;        ///< done only while there are no orders
+    std::jthread worker; ///< started by the first job, since even finding the device can take a while
 };
 
 } // namespace
 
 std::unique_ptr<Speaker> open_speaker(const std::filesystem::path& assets_folder) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return std::make_unique<Speaker>();
     return std::make_unique<Mixer>(assets_folder);
 }
 

@@ -29,12 +29,6 @@ void ask_for(const SurfaceAttributes& attributes) {
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, attributes.multisampling);
 }
 
-/// With no display SDL falls back on a driver that shows nothing, which is of use only to one who asked for it.
-bool shows_nothing() {
-    const std::string driver = SDL_GetCurrentVideoDriver();
-    return !SDL_getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy");
-}
-
 Colour without_premultiplying(Colour pixel) {
     const auto plain = [&pixel](int value) {
         return static_cast<std::uint8_t>(value * 255 / std::max<int>(pixel.alpha, 1));
@@ -63,8 +57,11 @@ Window::Window(const std::string& title, Size size, const SurfaceAttributes& att
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());
-    if (shows_nothing()) throw std::runtime_error("there is no display");
+    // Left to itself, SDL falls back on a driver that shows nothing. Wayland cannot work without its folder.
+    SDL_SetHint("SDL_VIDEODRIVER", SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        throw std::runtime_error(std::string("there is no display (") + SDL_GetError() + ")");
+    }
 
     ask_for(attributes);
     const auto open = [&](Uint32 flags) {

@@ -3,6 +3,8 @@
 #include "engine/scene/director.h"
 
 #include <SDL.h>
+#include <algorithm>
+#include <array>
 #include <utility>
 
 namespace engine {
@@ -14,6 +16,14 @@ constexpr Finger mouse_finger = -1;
 bool is_modifier(int scancode) {
     return (scancode >= SDL_SCANCODE_LCTRL && scancode <= SDL_SCANCODE_RGUI) || scancode == SDL_SCANCODE_MODE ||
            scancode == SDL_SCANCODE_CAPSLOCK || scancode == SDL_SCANCODE_NUMLOCKCLEAR;
+}
+
+/// Just before the window loses the keyboard, SDL reports a release for every key that is still down.
+bool losing_keyboard() {
+    std::array<SDL_Event, 8> waiting;
+    const int count = SDL_PeepEvents(waiting.data(), waiting.size(), SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
+    return std::any_of(waiting.begin(), waiting.begin() + std::max(count, 0),
+                       [](const SDL_Event& event) { return event.window.event == SDL_WINDOWEVENT_FOCUS_LOST; });
 }
 
 } // namespace
@@ -77,8 +87,7 @@ void Window::handle_key(int scancode, bool down) {
     if (is_modifier(scancode)) return;
     if (down) {
         keys_down.insert(scancode);
-    } else if (keys_down.erase(scancode) > 0 && SDL_GetKeyboardFocus() == window) {
-        // SDL also reports a release for every key that is down when the window loses the keyboard.
+    } else if (keys_down.erase(scancode) > 0 && !losing_keyboard()) {
         director().input().key_released();
     }
 }

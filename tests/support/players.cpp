@@ -141,6 +141,10 @@ bool finish_level(Game& game, int level) {
     return level_over(game);
 }
 
+void mash(Game& game, std::uint32_t seed) {
+    Toddler(game, seed).mash();
+}
+
 void play_with_toddler(Game& game, int level, std::uint32_t seed) {
     Toddler toddler(game, seed);
     const double longest_turn = 4 + toddler.up_to(20);

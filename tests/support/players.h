@@ -22,6 +22,9 @@ bool finish_level(Game& game, int level);
 /// Plays the running level patiently for so many seconds, and stops even in mid-gesture.
 void play_for(Game& game, int level, double seconds);
 
+/// One turn of a toddler at whatever is on the screen.
+void mash(Game& game, std::uint32_t seed);
+
 /// Lets a toddler and the patient player take turns, the toddler cutting in at any moment, until the level is over or
 /// they have had a long time at it. Leaves no finger down and no pop-up open.
 void play_with_toddler(Game& game, int level, std::uint32_t seed);

@@ -39,8 +39,11 @@ Puppet::Puppet(PuppetOptions options_)
 }
 
 Platform Puppet::headless_platform() {
-    return {options.assets_folder, options.seed, std::make_unique<RecordingSpeaker>(*this),
-            [this](const std::string&, const SurfaceAttributes&) { return std::make_unique<Canvas>(options.frame); }};
+    Platform platform{
+        options.assets_folder, options.seed, std::make_unique<RecordingSpeaker>(*this),
+        [this](const std::string&, const SurfaceAttributes&) { return std::make_unique<Canvas>(options.frame); }};
+    if (options.adapt_platform) options.adapt_platform(platform);
+    return platform;
 }
 
 std::string Puppet::answer_java(const std::string& method, RecordingVm::Arguments arguments) {
@@ -51,6 +54,7 @@ std::string Puppet::answer_java(const std::string& method, RecordingVm::Argument
 
 void Puppet::run_frame() {
     ++frames;
+    if (options.frame_runner) return options.frame_runner();
     runtime.director.run_frame();
 }
 

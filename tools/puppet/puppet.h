@@ -14,6 +14,10 @@ struct PuppetOptions {
     int banner = 0; ///< its height in pixels
     bool icon_ad = false;
     std::filesystem::path assets_folder = assets_beside_program();
+    /// For the benchmark: may put a real window and speaker in place of the headless ones.
+    std::function<void(Platform&)> adapt_platform{};
+    /// For the benchmark: runs each frame in the director's place.
+    std::function<void()> frame_runner{};
 };
 
 /// A sound that was started, or a Java method that was called.
