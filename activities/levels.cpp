@@ -1,6 +1,7 @@
 // The table of levels: the only file that names all seven activities.
 #include "app/levels.h"
 
+#include "activities/feeding/baby_eating_view.h"
 #include "screens/main_screen.h"
 
 namespace cuddleton {
@@ -11,6 +12,7 @@ std::unique_ptr<Scene> title_scene() {
 
 std::unique_ptr<Scene> level_scene(int level) {
     switch (level) {
+    case 1: return make_scene<BabyEatingView>();
     default: return nullptr;
     }
 }
