@@ -1,6 +1,7 @@
 // The table of levels: the only file that names all seven activities.
 #include "app/levels.h"
 
+#include "activities/care/babycare_view.h"
 #include "activities/feeding/baby_eating_view.h"
 #include "screens/main_screen.h"
 
@@ -13,6 +14,7 @@ std::unique_ptr<Scene> title_scene() {
 std::unique_ptr<Scene> level_scene(int level) {
     switch (level) {
     case 1: return make_scene<BabyEatingView>();
+    case 2: return make_scene<BabycareView>();
     default: return nullptr;
     }
 }
