@@ -92,6 +92,7 @@ void BabyEatingView::eat_piece(const Bowl& bowl, Sprite* piece, Baby& baby) {
 
 void BabyEatingView::finish_bowl(const Bowl& bowl, const Sprite* last_piece, Baby& baby) {
     const bool girls_bowl = baby.seat.who == Who::girl;
+    // All sound stops soon after the last bite; a second later if the girl has kept the banana for last.
     const bool hush_later = girls_bowl && last_piece == fruit_bowl.pieces.front().sprite;
     change_mood_after(2.0, baby, Mood::clapping);
     change_mood_after(3.0, baby, Mood::normal);
@@ -99,6 +100,7 @@ void BabyEatingView::finish_bowl(const Bowl& bowl, const Sprite* last_piece, Bab
     bowl.front->after(3.0, returning_to(1.0, bowl_spot + parked));
     bowl.back->after(3.0, glide_to(1.0, bowl_spot + parked));
 
+    // Only the apple leaves a mouth to be wiped.
     if (bowl.food == Wish::apple) {
         baby.mouth_dirt->set_opacity(255);
         drop_wish(baby, Wish::apple);
