@@ -272,7 +272,7 @@ TEST_F(Feeding, TheKnifeCutsOnlyWhenPickedAndNoMoreAfterTheSecondCut) {
 
     // The finger stays on the apple while the knife becomes ready again.
     game().down(knife_home);
-    game().rub(apple_home, 100);
+    game().rub(apple_home, 150);
     game().up();
     EXPECT_EQ(game().heard("tool_back_to_place.mp3"), 1);
 
