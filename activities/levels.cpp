@@ -3,6 +3,7 @@
 
 #include "activities/care/babycare_view.h"
 #include "activities/feeding/baby_eating_view.h"
+#include "activities/indoor/indoor_play.h"
 #include "screens/main_screen.h"
 
 namespace cuddleton {
@@ -15,6 +16,7 @@ std::unique_ptr<Scene> level_scene(int level) {
     switch (level) {
     case 1: return make_scene<BabyEatingView>();
     case 2: return make_scene<BabycareView>();
+    case 5: return make_scene<indoor_play>();
     default: return nullptr;
     }
 }
