@@ -62,14 +62,14 @@ class Care : public testing::Test {
 protected:
     Care() { game.open_level(2); }
 
-    /// Puts a finger down where the hint starts, and returns where the hand says to carry the thing.
+    /// Takes hold where the hint starts, and returns where the hand says to carry the thing.
     Point pick_as_hinted() {
         const Gesture hint = game.watch_hint().value();
         game.down(hint.start);
+        game.move(hint.start);
         return hint.is_tap ? game.watch_hint().value().start : hint.end;
     }
 
-    /// The last move is the first to reach the target, so that times can be counted from it.
     void follow_hint() {
         game.move(pick_as_hinted());
         game.up();
