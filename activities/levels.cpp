@@ -2,6 +2,7 @@
 #include "app/levels.h"
 
 #include "activities/care/babycare_view.h"
+#include "activities/dressup/dressup.h"
 #include "activities/feeding/baby_eating_view.h"
 #include "activities/indoor/indoor_play.h"
 #include "screens/main_screen.h"
@@ -16,6 +17,7 @@ std::unique_ptr<Scene> level_scene(int level) {
     switch (level) {
     case 1: return make_scene<BabyEatingView>();
     case 2: return make_scene<BabycareView>();
+    case 4: return make_scene<DressupSelection>();
     case 5: return make_scene<indoor_play>();
     default: return nullptr;
     }
