@@ -42,7 +42,7 @@ std::shared_ptr<const Picture> load_picture(const std::string& name) {
     return assets().share<Picture>(name, [&]() -> std::shared_ptr<Picture> {
         const std::optional<Size> size = checked_png_size(assets().read(name));
         if (!size) return nullptr;
-        return std::make_shared<Picture>(*size, director().view()->load_texture(name));
+        return std::make_shared<Picture>(Picture{*size, director().view()->load_texture(name)});
     });
 }
 

@@ -2,11 +2,21 @@
 #include "engine/assets.h"
 #include "engine/audio/audio.h"
 #include "engine/particles/particle_style.h"
+#include "engine/scene/director.h"
 #include "engine/skeleton/rig.h"
 
 #include <cstdlib>
 
 using namespace engine;
+
+// The loaders beside the readers refer to these two, but the readers themselves must not need a running engine.
+Assets& engine::assets() {
+    std::abort();
+}
+
+Director& engine::director() {
+    std::abort();
+}
 
 namespace {
 
