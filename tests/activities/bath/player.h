@@ -1,0 +1,15 @@
+// The part of the bath's patient player that its other tests borrow.
+#pragma once
+
+#include "tests/support/game.h"
+
+namespace cuddleton::test::bath {
+
+// Where the finger has to be, from the spot that the tool is to work on.
+constexpr Point above_the_mop_head{60, 70};
+constexpr Point beside_the_spray{80, -20};
+
+/// With a finger down: if it holds the mop, the soap, the shower or the towel, does that tool's whole job.
+void rub_until_done(Game& game);
+
+} // namespace cuddleton::test::bath
