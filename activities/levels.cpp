@@ -6,6 +6,7 @@
 #include "activities/dressup/dressup.h"
 #include "activities/feeding/baby_eating_view.h"
 #include "activities/indoor/indoor_play.h"
+#include "activities/playground/outdoor.h"
 #include "activities/sandcastle/sandcastle.h"
 #include "screens/main_screen.h"
 
@@ -23,6 +24,7 @@ std::unique_ptr<Scene> level_scene(int level) {
     case 4: return make_scene<DressupSelection>();
     case 5: return make_scene<indoor_play>();
     case 6: return make_scene<puppy_surgery>();
+    case 7: return make_scene<Outdoor>();
     default: return nullptr;
     }
 }
