@@ -209,7 +209,9 @@ TEST_F(Playground, ObjectsOpenOnlyInTheirTurn) {
     pick(hammer);
     bring(hammer, {283, 286}); // meets both nails at once
     game.up();
-    game.wait(2.3);
+    game.wait(2.1);
+    EXPECT_TRUE(game.sees(hammer.in_hand)) << "it glides to the tray and no further";
+    game.wait(0.2);
     EXPECT_THAT(game.all("outdoor_nail_ani_2.png"), SizeIs(2));
     game.wait(8.6);
     game.tap(game.where("outdoor_small_slider_broken.png"));
