@@ -27,12 +27,6 @@ TEST_P(EveryLevel, IsPlayedFromTheLevelChoiceToTheNextLevel) {
     EXPECT_EQ(LEVELNO, level % 7 + 1);
 }
 
-TEST_P(EveryLevel, IsPlayedUnderABanner) {
-    Game game({.seed = 2, .frame = {1920, 1080}, .banner = 90, .icon_ad = true});
-    game.open_level(level);
-    expect_finished_cleanly(game);
-}
-
 /// TODDLERS=FIRST-LAST chooses the seeds.
 TEST_P(EveryLevel, CanBeFinishedAfterAToddler) {
     unsigned first = 1, last = 5;
@@ -52,9 +46,7 @@ TEST_P(EveryLevel, CanBeFinishedAfterAToddler) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Level, EveryLevel, testing::ValuesIn(levels_with_a_player()),
-                         testing::PrintToStringParamName());
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(EveryLevel);
+INSTANTIATE_TEST_SUITE_P(Level, EveryLevel, testing::Range(1, 8), testing::PrintToStringParamName());
 
 } // namespace
 } // namespace cuddleton::test

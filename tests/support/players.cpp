@@ -112,12 +112,6 @@ PatientPlayer::PatientPlayer(int level, PatientMove move) {
     patient_moves()[level] = move;
 }
 
-std::vector<int> levels_with_a_player() {
-    std::vector<int> levels;
-    for (const auto& [level, move] : patient_moves()) levels.push_back(level);
-    return levels;
-}
-
 void play_for(Game& game, int level, double seconds) {
     game.allow(seconds);
     try {

@@ -14,8 +14,6 @@ struct PatientPlayer {
     PatientPlayer(int level, PatientMove move);
 };
 
-std::vector<int> levels_with_a_player();
-
 /// Plays the running level until the loading screen shows; false if that does not happen in a quarter of an hour.
 bool finish_level(Game& game, int level);
 

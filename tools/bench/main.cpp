@@ -250,8 +250,8 @@ int main(int argc, char** argv) try {
     for (const Size size : {design_size, Size{2048, 1536}}) {
         std::printf("%g x %g\n", size.width, size.height);
         measure_launch(size);
-        for (const int level : levels_with_a_player()) measure_opening(size, level);
-        for (const int level : levels_with_a_player()) measure_busiest_frame(size, level);
+        for (int level = 1; level <= level_count; ++level) measure_opening(size, level);
+        for (int level = 1; level <= level_count; ++level) measure_busiest_frame(size, level);
     }
     std::puts("1024 x 768");
     measure_rest();
