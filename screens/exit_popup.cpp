@@ -85,6 +85,7 @@ void Exit_PopUp_Ad_View::No_touchEvent(TouchEventType type) {
     Brevix::showBannerAdsTop();
     Brevix::hideRectangleBanner();
     for (const auto& part : children()) part->set_position({10000, 10000});
+    spent = true;
 }
 
 void Exit_PopUp_Ad_View::More_touchEvent(TouchEventType type) {

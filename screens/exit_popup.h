@@ -12,6 +12,9 @@ public:
     /// Has `activity` hold the pop-up's pictures, so that it opens without a hitch.
     static void preload_in(Layer& activity);
 
+    /// A banner squeezes the backdrop along with the activity, so touches above it are stopped here.
+    bool touch_began(const Touch&) override { return !spent; }
+
 private:
     using Handler = void (Exit_PopUp_Ad_View::*)(TouchEventType);
 
@@ -28,6 +31,7 @@ private:
     Button* yes_button = nullptr;
     Button* no_button = nullptr;
     Button* more_button = nullptr;
+    bool spent = false; ///< answered with No, and out of sight for good
 };
 
 /// Pauses the sound and the game and opens the pop-up over `activity`, unless one is open.

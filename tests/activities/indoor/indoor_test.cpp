@@ -53,19 +53,21 @@ protected:
         game.up();
     }
 
-    /// Waits for the next balloon to reach the middle of the screen, and taps it.
-    void tap_a_balloon() {
+    /// Waits for the next balloon to reach that height, and gives its centre.
+    Point balloon_at_height(float y) {
         std::optional<Point> balloon;
         game.wait_until([&] {
             for (const Seen& node : game.look()) {
-                if (node.name.starts_with("indoor_baloon_") && node.box.contains({node.centre().x, 384})) {
+                if (node.name.starts_with("indoor_baloon_") && node.box.contains({node.centre().x, y})) {
                     balloon = node.centre();
                 }
             }
             return balloon.has_value();
         });
-        game.tap(balloon.value());
+        return balloon.value();
     }
+
+    void tap_a_balloon() { game.tap(balloon_at_height(screen_centre.y)); }
 
     /// The seconds from now until the sound is heard.
     double seconds_to(const std::string& sound) {
@@ -334,6 +336,17 @@ TEST_F(Indoor, BalloonsDoNotPileUpAndPopOneAtATime) {
     }
     EXPECT_EQ(game.heard("bullon.mp3"), 1);
     EXPECT_TRUE(game.sees("number_19.png"));
+}
+
+TEST_F(IndoorUnderABanner, NoBalloonPopsInTheBannersBandWhileThePopUpIsOpen) {
+    open(balloons);
+    const Point in_the_band{balloon_at_height(790).x, 790};
+    game.back_key();
+    game.tap(in_the_band);
+    EXPECT_EQ(game.heard("bullon.mp3"), 0);
+    game.answer_no();
+    game.tap(in_the_band);
+    EXPECT_EQ(game.heard("bullon.mp3"), 1);
 }
 
 TEST_F(Indoor, ThePianoWaitsForEachTuneHoweverItIsHammered) {
