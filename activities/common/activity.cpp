@@ -34,6 +34,14 @@ void Activity::add_next_button(Point at, int z_order) {
     next_button->set_scale(button_scale);
 }
 
+void Activity::reveal_next_button() {
+    next_button->set_visible(true);
+    after(1.0, [this] {
+        audio().play("Change_Sound.mp3");
+        add_particles("hiddenobject.plist", next_button->position(), 1.0, 100);
+    });
+}
+
 void Activity::add_icon_ad(Point spot) {
     ad_frame = add_sprite("Ad_frame_New.png", {200000, 200000}, 10);
     ad_frame->set_global_z_order(10);

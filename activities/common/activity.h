@@ -40,6 +40,8 @@ protected:
     void add_level_and_more_buttons(Point level_at, Point more_at, int z_order);
     /// It stays hidden until the finale.
     void add_next_button(Point at, int z_order);
+    /// Shows it, and a second later a sparkle and a chime call the child to it.
+    void reveal_next_button();
     /// The last thing that an activity with an icon advertisement adds.
     void add_icon_ad(Point spot);
 

@@ -64,9 +64,7 @@ void NurseryActivity::success_sparkle(const std::string& file, Point at, float s
 void NurseryActivity::finale() {
     audio().play("coloring_selected.mp3");
     finale_particle = add_particles("paperparticle.plist", {384, 1024}, 2.0, 500);
-    next_button->set_visible(true);
-    after(1.0, sound("Change_Sound.mp3"),
-          [this] { finale_particle = add_particles("hiddenobject.plist", next_button->position(), 1.0, 100); });
+    reveal_next_button();
     after(1.0, sound("cheer_Plimsey_Sparkvy.mp3"));
 }
 

@@ -46,9 +46,7 @@ void DressupView::count_category_pick() {
     if (category_picks < picks_before_next) ++category_picks;
     if (category_picks != picks_before_next) return;
     ++category_picks;
-    next_button->set_visible(true);
-    after(1.0, sound("Change_Sound.mp3"),
-          [this] { next_sparkle = add_particles("hiddenobject.plist", next_button->position(), 1.0, 100); });
+    reveal_next_button();
 }
 
 // Fairy dust flies from the thumbnail to the baby, and the item appears where it lands.

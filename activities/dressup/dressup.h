@@ -107,7 +107,6 @@ private:
     Sprite* item_panel = nullptr;
     Particles* change_burst = nullptr;
     Particles* travelling_sparkle = nullptr;
-    Particles* next_sparkle = nullptr;
 };
 
 } // namespace cuddleton

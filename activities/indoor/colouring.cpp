@@ -15,10 +15,6 @@ constexpr float dot_size = 15;
 constexpr int on_the_canvas = 10;
 constexpr int over_the_canvas = 50;
 
-Action spring_to(Point target, float scale) {
-    return together(move_to(0.5, target, Ease::back_out), scale_to(0.5, scale, Ease::back_out));
-}
-
 } // namespace
 
 void indoor_play::add_colouring() {

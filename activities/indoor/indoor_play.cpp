@@ -65,6 +65,10 @@ Layer* indoor_play::add_shrunk_layer() {
     return layer;
 }
 
+Action indoor_play::spring_to(Point target, float scale) {
+    return together(move_to(0.5, target, Ease::back_out), scale_to(0.5, scale, Ease::back_out));
+}
+
 void indoor_play::on_pick() {
     tap_cleaning();
     tap_colouring();

@@ -58,7 +58,6 @@ private:
         Sprite* thumb = nullptr;
     };
 
-    static constexpr Point screen_centre{512, 384};
     /// From where a thing is played with to where it waits out of sight.
     static constexpr Point below_the_floor{0, -1000};
     /// The hand that asks for the bounce stick.
@@ -72,6 +71,7 @@ private:
     void add_icons();
     Sprite* add_shrunk_sprite(const std::string& picture, int z_order = 0);
     Layer* add_shrunk_layer();
+    static Action spring_to(Point target, float scale);
     bool icon_tapped(Icon icon) const;
     void open_game(Icon icon, double playable_after);
     void hand_over(const Handover& handover);

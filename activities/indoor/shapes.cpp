@@ -12,10 +12,6 @@ constexpr DragHint star_to_shadow{{173.070312, 128.400177}, {647.211304, 364.800
 constexpr int on_the_board = 0;
 constexpr int in_the_hand = 10;
 
-Action spring_out_to(Point target) {
-    return together(scale_to(0.5, 1, Ease::back_out), move_to(0.5, target, Ease::back_out));
-}
-
 } // namespace
 
 void indoor_play::add_shapes() {
@@ -47,8 +43,8 @@ void indoor_play::open_shapes() {
     shape_backdrop->after(0.2, show());
     shape_board->after(0.2, scale_to(0.5, 1, Ease::back_out));
     for (const Shape& shape : shapes) {
-        shape.thumb->after(0.2, spring_out_to(shape.home));
-        shape.shadow->after(0.7, spring_out_to(shape.place));
+        shape.thumb->after(0.2, spring_to(shape.home, 1));
+        shape.shadow->after(0.7, spring_to(shape.place, 1));
         shape.piece->set_position(shape.place);
     }
     shape_step = ShapeStep::pick;
