@@ -4,6 +4,7 @@
 #include "engine/scene/director.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace engine {
 
@@ -85,14 +86,16 @@ void Drawing::draw_dot(Point centre, float diameter, Colour colour) {
     const auto [first_row, end_row] = span(middle.y, paint.height);
     for (int y = first_row; y < end_row; ++y) {
         for (int x = first_column; x < end_column; ++x) {
-            const Point off = Point{x + 0.5, y + 0.5} - middle;
-            const float inside = std::min(radius + 0.5f - std::sqrt(off.x * off.x + off.y * off.y), 1.0f);
-            if (inside <= 0) continue;
-            const float cover = inside * colour.alpha / 255;
+            // Most of a stroke's dot lies on the dot before it.
+            Colour& pixel = paint.at(x, y);
+            if (std::bit_cast<std::uint32_t>(pixel) == std::bit_cast<std::uint32_t>(colour)) continue;
+            const Point off = Point{x + 0.5f, y + 0.5f} - middle;
+            const float square = off.x * off.x + off.y * off.y;
+            if (square >= (radius + 0.5f) * (radius + 0.5f)) continue;
+            const float cover = std::min(radius + 0.5f - std::sqrt(square), 1.0f) * colour.alpha / 255;
             const auto mix = [cover](float under, float over) {
                 return static_cast<std::uint8_t>(under + (over - under) * cover + 0.5f);
             };
-            Colour& pixel = paint.at(x, y);
             pixel = {mix(pixel.red, colour.red), mix(pixel.green, colour.green), mix(pixel.blue, colour.blue),
                      mix(pixel.alpha, 255)};
         }

@@ -1,4 +1,5 @@
 // build/bench: the game's speed and memory in a real window, each figure beside its floor from the same run.
+//     bench [launch|opening|frames|rest|memory]
 // It needs a display of at least 2048 by 1536, such as: xvfb-run -s "-screen 0 2048x1536x24" build/bench
 #include "app/levels.h"
 #include "engine/application.h"
@@ -247,15 +248,15 @@ int main(int argc, char** argv) try {
         (argv[3] == std::string("launch") ? launch_and_say_so : play_cycles_and_tell_peaks)(size);
         return 0;
     }
-    for (const Size size : {design_size, Size{2048, 1536}}) {
+    const auto wanted = [&](const std::string& figure) { return argc == 1 || argv[1] == figure; };
+    for (const Size size : {Size{2048, 1536}, design_size}) {
         std::printf("%g x %g\n", size.width, size.height);
-        measure_launch(size);
-        for (int level = 1; level <= level_count; ++level) measure_opening(size, level);
-        for (int level = 1; level <= level_count; ++level) measure_busiest_frame(size, level);
+        if (wanted("launch")) measure_launch(size);
+        for (int level = 1; level <= level_count && wanted("opening"); ++level) measure_opening(size, level);
+        for (int level = 1; level <= level_count && wanted("frames"); ++level) measure_busiest_frame(size, level);
     }
-    std::puts("1024 x 768");
-    measure_rest();
-    measure_memory();
+    if (wanted("rest")) measure_rest();
+    if (wanted("memory")) measure_memory();
 } catch (const std::exception& error) {
     std::fprintf(stderr, "bench: %s\n", error.what());
     return 1;
