@@ -66,7 +66,13 @@ private:
     };
 
     /// What the baby does on seeing a tool picked up.
-    enum class Reaction { none, cries, cries_at_once, cries_and_shows_wound, shows_arm };
+    enum class Reaction {
+        none,
+        cries,
+        cries_at_once, ///< before the tool's sound is readied
+        cries_and_shows_wound,
+        shows_arm,
+    };
 
     /// One use of a tool: when it is due, on whom, where it must be carried, and the hint that says so.
     struct Turn {
@@ -135,12 +141,9 @@ private:
 
     static void advance(Step& step);
     static Action advancing(Step& step);
-    static Action stopping(const ToolLoop& loop);
     static Action sliding_in(double seconds = 0.5);
     static Action sliding_out(Point by = parking);
     Action hinting(Hint hint);
-    Action cheering_up(const Patient& baby);
-    Action sparkling(const char* file, Point at, float scale = 1, const char* chime = "Change_Sound.mp3");
     /// The marker of a tool that has served the girl comes back, ready for the boy.
     Action ready_for_boy(Hint hint);
     /// The marker of a tool that has served both shows for a moment and leaves the table.

@@ -33,7 +33,7 @@ void BabycareView::take_temperature(const Patient& baby) {
     thermometer_use->set_position(baby.choose<Point>({437.014069, 390.40033}, {826.422607, 390.200317}));
     set_mood(baby.who, Mood::normal);
 
-    after(3.0, stopping(thermometer_loop));
+    after(3.0, thermometer_loop.stopping());
     thermometer_use->after(3.0, returning_to(baby.choose(1.0, 0.5), instrument_home), hide());
     after(3.0, sparkling("newParticles_1.plist", baby.choose(girl_sparkle, boy_sparkle)));
     praise_after(3.5);
@@ -56,7 +56,7 @@ void BabycareView::listen_to_chest(const Patient& baby) {
     show_heartbeat();
     set_mood(baby.who, Mood::normal);
 
-    after(3.5, stopping(stethoscope_loop));
+    after(3.5, stethoscope_loop.stopping());
     stethoscope_use->after(4.0, returning_to(baby.choose(1.0, 0.5), instrument_home), hide());
 
     if (baby.is_girl()) {
@@ -95,7 +95,7 @@ void BabycareView::give_injection(const Patient& baby) {
                        returning_to(1.0, injection_home), hide());
 
     const Point spot = baby.choose<Point>({527.323914, 392.400299}, {895.098694, 415.200317});
-    after(3.0, stopping(injection_loop), sparkling("hiddenobjectfindgame.plist", spot, 1, "coloring_selected.mp3"));
+    after(3.0, injection_loop.stopping(), sparkling("hiddenobjectfindgame.plist", spot, 1, "coloring_selected.mp3"));
 
     if (baby.is_girl()) {
         injection_thumb->after(2.5, ready_for_boy(Hint::take_injection));

@@ -20,7 +20,7 @@ void BabycareView::pour_syrup(const Patient& baby) {
                    sliding_out());
     spoon_syrup->run(scale_to(3.0, 1));
 
-    after(3.0, stopping(syrup_loop), sparkling("newParticles_1.plist", {687.774719, 187.200256}, 0.5f),
+    after(3.0, syrup_loop.stopping(), sparkling("newParticles_1.plist", {687.774719, 187.200256}, 0.5f),
           hinting(baby.choose(Hint::spoon_to_girl, Hint::spoon_to_boy)));
     praise_after(4.0);
     after(4.0, advancing(syrup_step));
@@ -31,7 +31,7 @@ void BabycareView::feed_syrup(const Patient& baby) {
     spoon_syrup->run(scale_to(3.0, 0));
 
     const Point lips = baby.choose<Point>({434.478882, 482.40033}, {823.887451, 480.000366});
-    after(3.0, cheering_up(baby), stopping(spoon_loop), sparkling("newParticles_2_.plist", lips, 0.5f));
+    after(3.0, feeling(baby.who, Mood::normal), spoon_loop.stopping(), sparkling("newParticles_2_.plist", lips, 0.5f));
     spoon->after(3.5, sliding_out(across_the_room), place(spoon_home + parking),
                  [this] { spoon->set_opacity(Opacity::ready); });
     syrup_use->after(4.0, hide(), place(pouring_place));
@@ -53,7 +53,7 @@ void BabycareView::give_capsule(const Patient& baby) {
     baby.capsule->set_visible(true);
     baby.capsule->run(scale_to(1.0, 0));
 
-    after(1.0, cheering_up(baby), stopping(capsule_loop),
+    after(1.0, feeling(baby.who, Mood::normal), capsule_loop.stopping(),
           sparkling("newParticles_1.plist", baby.capsule->position(), 0.7f));
     praise_after(1.0);
 
@@ -72,7 +72,7 @@ void BabycareView::give_water(const Patient& baby) {
     baby.water->run(animate({"care_water_use_1.png", "care_water_use_2.png", "care_water_use_3.png"}, 1.0),
                     returning_to(0.5, baby.water->position() + across_the_room));
 
-    after(3.0, cheering_up(baby), stopping(water_loop),
+    after(3.0, feeling(baby.who, Mood::normal), water_loop.stopping(),
           sparkling("newParticles_3.plist", baby.mouth_box->position(), 0.7f));
     praise_after(3.5);
 

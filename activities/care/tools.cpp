@@ -137,9 +137,7 @@ void BabycareView::on_pick() {
 void BabycareView::on_touch_moved() {
     for (const Tool& tool : tools) {
         const Turn* turn = tool.turn();
-        if (!turn || !is_held(tool.marker)) continue;
-        tool.dragged()->set_position(touch_point);
-        if (!tool.dragged()->intersects(turn->target)) continue;
+        if (!turn || !is_held(tool.marker) || !carried_to(tool.dragged(), turn->target)) continue;
 
         advance(*tool.step);
         tool.marker->set_opacity(Opacity::used);
@@ -196,10 +194,6 @@ Action BabycareView::advancing(Step& step) {
     return [&step] { advance(step); };
 }
 
-Action BabycareView::stopping(const ToolLoop& loop) {
-    return [&loop] { loop.stop(); };
-}
-
 Action BabycareView::sliding_in(double seconds) {
     return move_by(seconds, parking * -1);
 }
@@ -210,14 +204,6 @@ Action BabycareView::sliding_out(Point by) {
 
 Action BabycareView::hinting(Hint hint) {
     return [this, hint] { handaction(hint); };
-}
-
-Action BabycareView::cheering_up(const Patient& baby) {
-    return [this, who = baby.who] { set_mood(who, Mood::normal); };
-}
-
-Action BabycareView::sparkling(const char* file, Point at, float scale, const char* chime) {
-    return [=, this] { success_sparkle(file, at, scale, chime); };
 }
 
 Action BabycareView::ready_for_boy(Hint hint) {

@@ -26,7 +26,7 @@ void BabycareView::dab_wound(const Patient& baby) {
 
     // One rock to and fro, and then it is pressed still.
     cotton_use->set_visible(true);
-    cotton_use->run(rotate_to(0.5, 10), rotate_to(0.5, -10), rotate_to(0.5, 10), delay(1.5), stopping(cotton_loop),
+    cotton_use->run(rotate_to(0.5, 10), rotate_to(0.5, -10), rotate_to(0.5, 10), delay(1.5), cotton_loop.stopping(),
                     with_sound("return_tool.mp3", move_to(0.5, cotton_home)), hide());
     praise_after(2.5);
     after(3.5, sparkling("hiddenobjectfindgame.plist", baby.blood->position()));
@@ -49,7 +49,7 @@ void BabycareView::take_xray(const Patient& baby) {
     xray_use->run(repeat(3, throb(0.5)), throb(0.25));
     set_mood(baby.who, Mood::normal);
 
-    after(3.0, stopping(xray_loop));
+    after(3.0, xray_loop.stopping());
     after(3.5, sparkling("newParticles_1.plist", baby.injury->position(), 0.7f));
     xray_use->after(3.5, returning_to(0.5, xray_home), hide());
     praise_after(4.0);

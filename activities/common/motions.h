@@ -21,4 +21,9 @@ inline Action arriving(Action motion) {
     return with_sound("panel_come.mp3", std::move(motion));
 }
 
+/// Sets a step word when its turn in a sequence comes.
+template <class Step> Action stepping(Step& step, Step to) {
+    return [&step, to] { step = to; };
+}
+
 } // namespace cuddleton

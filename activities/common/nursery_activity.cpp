@@ -44,6 +44,11 @@ bool NurseryActivity::is_held(const Node* item) const {
     return item->opacity() == Opacity::held && !gliding_home.contains(item);
 }
 
+bool NurseryActivity::carried_to(Node* item, const Node* target) {
+    item->set_position(touch_point);
+    return item->intersects(target);
+}
+
 // Where both are one sprite, the show is started second so that it has the last word.
 void NurseryActivity::glide_home(Node* item, Node* dragged, Point home, Action when_ready) {
     dragged->run(returning_to(0.5, home), hide());
@@ -52,13 +57,21 @@ void NurseryActivity::glide_home(Node* item, Node* dragged, Point home, Action w
 
 void NurseryActivity::make_ready_again(Node* item, Action when_ready) {
     gliding_home.insert(item);
-    item->run(
-        fade_to(0.5, Opacity::ready), [this, item] { gliding_home.erase(item); }, std::move(when_ready));
+    const auto arrive = [this, item] { gliding_home.erase(item); };
+    item->run(fade_to(0.5, Opacity::ready), arrive, std::move(when_ready));
 }
 
 void NurseryActivity::success_sparkle(const std::string& file, Point at, float scale, const char* chime) {
     sparkle = add_particles(file, at, 1.0, 0, scale);
     audio().play(chime);
+}
+
+Action NurseryActivity::sparkling(const char* file, Point at, float scale, const char* chime) {
+    return [=, this] { success_sparkle(file, at, scale, chime); };
+}
+
+Action NurseryActivity::feeling(Who who, Mood mood) {
+    return [=, this] { set_mood(who, mood); };
 }
 
 void NurseryActivity::finale() {

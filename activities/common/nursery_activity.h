@@ -30,6 +30,8 @@ protected:
     void pick_up(Node* item, const char* click_sound = "button_touch.mp3");
     /// An item that is gliding home still bears the held mark, but is not held: it ignores moves and releases.
     bool is_held(const Node* item) const;
+    /// Moves the item to the finger; true if it touches the target there.
+    bool carried_to(Node* item, const Node* target);
 
     /// An item let go too early: `dragged` glides to `home` and hides, while `item` (which may be the same sprite)
     /// becomes ready and is shown. Half a second later `when_ready` follows, which restarts the step's hint.
@@ -39,6 +41,9 @@ protected:
 
     /// A second of particles at a design point, with a chime.
     void success_sparkle(const std::string& file, Point at, float scale = 1, const char* chime = "Change_Sound.mp3");
+    /// The same, and a change of mood, as steps of a sequence.
+    Action sparkling(const char* file, Point at, float scale = 1, const char* chime = "Change_Sound.mp3");
+    Action feeling(Who who, Mood mood);
 
     /// Confetti, a cheer and the next button.
     void finale();

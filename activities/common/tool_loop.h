@@ -3,6 +3,7 @@
 
 #include "app/globals.h"
 #include "engine/audio/audio.h"
+#include "engine/motion/action.h"
 
 namespace cuddleton {
 
@@ -17,6 +18,9 @@ public:
     void resume() const { audio().resume(id); }
     void pause() const { audio().pause(id); }
     void stop() const { audio().stop(id); }
+    Action stopping() const {
+        return [this] { stop(); };
+    }
 
 private:
     EffectId id = 0;

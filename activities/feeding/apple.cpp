@@ -41,8 +41,7 @@ void BabyEatingView::tap_apple_icon() {
     press_icon(Wish::apple);
     apple_step = AppleStep::opening;
     apple_popup->run(popup_opening());
-    after(
-        1.0, [this] { apple_step = AppleStep::first_cut; }, hinting(Hint::knife_to_apple));
+    after(1.0, stepping(apple_step, AppleStep::first_cut), hinting(Hint::knife_to_apple));
 }
 
 void BabyEatingView::pick_knife_or_apple() {
@@ -74,7 +73,7 @@ void BabyEatingView::cut(Point from, const char* result) {
         knife_sound.stop();
         cut_apple->set_picture(result);
     });
-    after(2.0, [this] { success_sparkle("success.plist", apple_home, 0.7f); });
+    after(2.0, sparkling("success.plist", apple_home, 0.7f));
     praise_after(2.0);
 }
 
@@ -82,15 +81,14 @@ void BabyEatingView::cut(Point from, const char* result) {
 void BabyEatingView::make_first_cut() {
     cut({405.633728, 384.000336}, "apple_cut_ani_2.png");
     after(1.0, [this] { make_ready_again(knife_thumb, sequence(show(), hinting(Hint::knife_to_apple))); });
-    after(3.0, [this] { apple_step = AppleStep::second_cut; });
+    after(3.0, stepping(apple_step, AppleStep::second_cut));
 }
 
 // The knife keeps its used mark as it leaves: a third cut would send the bowl on, out of reach.
 void BabyEatingView::make_second_cut() {
     cut({342.535156, 391.200287}, "apple_cut_ani_3.png");
     knife_thumb->after(1.5, show(), move_by(0.5, parked), hide());
-    after(
-        3.0, [this] { apple_step = AppleStep::into_bowl; }, hinting(Hint::apple_to_bowl));
+    after(3.0, stepping(apple_step, AppleStep::into_bowl), hinting(Hint::apple_to_bowl));
     popup_bowl->after(2.0, arriving(move_by(1.0, parked * -1)));
 }
 
@@ -99,7 +97,7 @@ void BabyEatingView::drag_cut_apple() {
     cut_apple->set_opacity(Opacity::used);
     cut_apple->set_visible(false);
     popup_bowl->set_picture("apple_bowl.png");
-    after(0.5, [this] { success_sparkle("success.plist", popup_bowl->position(), 0.7f); });
+    after(0.5, sparkling("success.plist", popup_bowl->position(), 0.7f));
     praise_after(1.0);
     apple_popup->after(2.0, popup_closing());
     popup_bowl->after(2.0, scale_to(0.5, 0));

@@ -162,14 +162,4 @@ void BabyEatingView::pick_up_with_loop(Sprite* item, ToolLoop& loop, const char*
     loop.start(working_sound);
 }
 
-/// Moves the item to the finger; true if it touches the target there.
-bool BabyEatingView::carried_to(Sprite* item, const Sprite* target) {
-    item->set_position(touch_point);
-    return item->intersects(target);
-}
-
-void BabyEatingView::change_mood_after(double seconds, const Baby& baby, Mood mood) {
-    after(seconds, [this, who = baby.seat.who, mood] { set_mood(who, mood); });
-}
-
 } // namespace cuddleton

@@ -123,6 +123,7 @@ private:
 
     /// How far to the right of its place a thing waits, off the screen.
     static constexpr Point parked{1000, 0};
+    static constexpr int opaque = 255;
 
     // baby_eating_view.cpp: the room, and the order in which things answer a touch.
     void seat_babies();
@@ -133,8 +134,6 @@ private:
     void on_touch_moved() override;
     void on_touch_ended() override;
     void pick_up_with_loop(Sprite* item, ToolLoop& loop, const char* working_sound);
-    bool carried_to(Sprite* item, const Sprite* target);
-    void change_mood_after(double seconds, const Baby& baby, Mood mood);
 
     // wishes.cpp
     void add_bubbles();
@@ -230,7 +229,7 @@ private:
 
     Baby girl{girl_seat};
     Baby boy{boy_seat};
-    int round_count = 0;          ///< food rounds begun
+    unsigned round_count = 0;     ///< food rounds begun
     Wish boy_wants = Wish::apple; ///< it waits in his bubble until the girl has been served
     ByWish<Sprite*> icon;
     ByWish<Baby*> asker; ///< who it is for; always set before the thing can be picked

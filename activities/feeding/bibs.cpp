@@ -15,8 +15,7 @@ void BabyEatingView::tap_bib_icon() {
     bib_step = BibStep::sliding_in;
     boy.bib->run(arriving(move_to(1.0, boy.seat.bib_home)));
     girl.bib->run(move_to(1.0, girl.seat.bib_home));
-    after(
-        1.0, [this] { bib_step = BibStep::bib_for_girl; }, hinting(Hint::bib_to_girl));
+    after(1.0, stepping(bib_step, BibStep::bib_for_girl), hinting(Hint::bib_to_girl));
 }
 
 void BabyEatingView::pick_bib(Baby& baby, BibStep turn) {
@@ -29,17 +28,16 @@ void BabyEatingView::drag_bib(Baby& baby) {
     baby.bib->set_visible(false);
     baby.bib_worn->set_visible(true);
     success_sparkle("newParticles_1.plist", baby.seat.chest, 0.7f);
-    change_mood_after(0.5, baby, Mood::clapping);
+    after(0.5, feeling(baby.seat.who, Mood::clapping));
     praise_after(1.0);
-    change_mood_after(1.5, baby, Mood::normal);
+    after(1.5, feeling(baby.seat.who, Mood::normal));
 
     if (baby.seat.who == Who::girl) {
         bib_step = BibStep::girl_claps;
-        after(
-            2.0, [this] { bib_step = BibStep::bib_for_boy; }, hinting(Hint::bib_to_boy));
+        after(2.0, stepping(bib_step, BibStep::bib_for_boy), hinting(Hint::bib_to_boy));
     } else {
         bib_step = BibStep::boy_claps;
-        after(2.0, [this] { bib_step = BibStep::over; });
+        after(2.0, stepping(bib_step, BibStep::over));
         schedule_once(&BabyEatingView::popupcloseAll, 2.0);
     }
 }

@@ -2,6 +2,7 @@
 #include "activities/feeding/baby_eating_view.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace cuddleton {
 
@@ -81,8 +82,10 @@ void BabyEatingView::eat_piece(const Bowl& bowl, Sprite* piece, Baby& baby) {
     piece->set_opacity(Opacity::used);
     piece->set_position(baby.seat.face);
     piece->run(scale_to(2.0, 0));
-    eating_sound.resume();
-    after(1.0, [this] { eating_sound.stop(); });
+    // The bite takes its sound with it, so that picking up the next piece neither cuts it short nor loses track of it.
+    const ToolLoop munching = std::exchange(eating_sound, {});
+    munching.resume();
+    after(1.0, [munching] { munching.stop(); });
     after(2.0, [this, &bowl, &baby] {
         baby.crumbs->set_visible(false);
         success_sparkle(bowl.sparkle_file, baby.seat.face, 0.7f);
@@ -94,15 +97,15 @@ void BabyEatingView::finish_bowl(const Bowl& bowl, const Sprite* last_piece, Bab
     const bool girls_bowl = baby.seat.who == Who::girl;
     // All sound stops soon after the last bite; a second later if the girl has kept the banana for last.
     const bool hush_later = girls_bowl && last_piece == fruit_bowl.pieces.front().sprite;
-    change_mood_after(2.0, baby, Mood::clapping);
-    change_mood_after(3.0, baby, Mood::normal);
+    after(2.0, feeling(baby.seat.who, Mood::clapping));
+    after(3.0, feeling(baby.seat.who, Mood::normal));
     after(hush_later ? 2.0 : 1.0, [] { audio().stop_all(); });
     bowl.front->after(3.0, returning_to(1.0, bowl_spot + parked));
     bowl.back->after(3.0, glide_to(1.0, bowl_spot + parked));
 
     // Only the apple leaves a mouth to be wiped.
     if (bowl.food == Wish::apple) {
-        baby.mouth_dirt->set_opacity(255);
+        baby.mouth_dirt->set_opacity(opaque);
         drop_wish(baby, Wish::apple);
         schedule_once(baby.seat.tissue_wish, 4.0);
     } else {

@@ -5,9 +5,17 @@
 
 namespace cuddleton {
 
+namespace {
+
+constexpr Point first_icon{70, 70};
+constexpr int icon_spacing = 127;
+constexpr Point above_icon{0, 100};
+
+} // namespace
+
 void BabyEatingView::add_toolbar() {
     for (int place = 0; const auto& [wish, picture] : toolbar) {
-        icon[wish] = add_sprite(picture, {70 + 127 * place++, 70});
+        icon[wish] = add_sprite(picture, first_icon + Point{icon_spacing * place++, 0});
     }
 }
 
@@ -33,7 +41,7 @@ void BabyEatingView::handaction(Hint hint) {
     case Hint::tap_cake:
     case Hint::tap_cookie:
     case Hint::tap_fruit:
-        return show_tap_hint(icon[toolbar[static_cast<std::size_t>(hint) - 1].wish]->position() + Point{0, 100});
+        return show_tap_hint(icon[toolbar[static_cast<std::size_t>(hint) - 1].wish]->position() + above_icon);
     case Hint::bib_to_girl: return drag({312.788666, 200.400208}, {311.887268, 338.400299});
     case Hint::bib_to_boy: return drag({726.535278, 204.000244}, {723.831116, 342.000336});
     case Hint::tissue_to_girl: return drag({514.704224, 218.400223}, {312.788666, 391.200287});
@@ -65,8 +73,7 @@ Action BabyEatingView::hinting_afresh(Hint hint) {
 
 /// Once the pop-up is out of the way, what was made in it glints on the table.
 void BabyEatingView::point_out_serving(Point spot, const Baby& baby) {
-    after(
-        1.0, [this, spot] { success_sparkle("startBlink.plist", spot); }, hinting_afresh(baby.seat.food_hint));
+    after(1.0, sparkling("startBlink.plist", spot), hinting_afresh(baby.seat.food_hint));
 }
 
 } // namespace cuddleton

@@ -21,8 +21,7 @@ void BabyEatingView::add_juice_and_cake() {
 void BabyEatingView::order_dish(Wish food, DishStep& step, Hint hint) {
     press_icon(food);
     step = DishStep::sliding_in;
-    after(
-        1.0, [&step] { step = DishStep::feed; }, hinting(hint));
+    after(1.0, stepping(step, DishStep::feed), hinting(hint));
 }
 
 void BabyEatingView::reset_juice() {
@@ -50,10 +49,7 @@ void BabyEatingView::drag_juice() {
     suck_sound.resume();
     juice_glass->run(animate({"juice_ani_1.png", "juice_ani_2.png", "juice_ani_3.png"}, 1.0),
                      returning_to(1.0, glass_parking));
-    after(3.0, [this, &seat] {
-        suck_sound.stop();
-        success_sparkle("newParticles_3.plist", seat.face, 0.7f);
-    });
+    after(3.0, suck_sound.stopping(), sparkling("newParticles_3.plist", seat.face, 0.7f));
     praise_after(3.5);
     schedule_once(seat.after_turn, 4.0);
 }
@@ -95,11 +91,8 @@ void BabyEatingView::drag_cake() {
     cake_piece->set_position(seat.cake_eating_point);
     cake_piece->run(scale_to(2.0, 0));
     eating_sound.resume();
-    after(1.0, [this] { eating_sound.stop(); });
-    after(2.0, [this, &seat] {
-        set_mood(seat.who, Mood::normal);
-        success_sparkle("newParticles_3.plist", seat.face, 0.7f);
-    });
+    after(1.0, eating_sound.stopping());
+    after(2.0, feeling(seat.who, Mood::normal), sparkling("newParticles_3.plist", seat.face, 0.7f));
     praise_after(3.0);
     cake_plate->after(3.0, returning_to(1.0, {plate_parking.x, seat.plate_spot.y}));
     schedule_once(seat.after_turn, 4.0);

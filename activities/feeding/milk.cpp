@@ -56,8 +56,7 @@ void BabyEatingView::tap_milk_icon() {
     milk_step = MilkStep::opening;
     milk_popup->run(popup_opening());
     water_jug->after(1.0, arriving(move_to(1.0, container_home)));
-    after(
-        2.0, [this] { milk_step = MilkStep::pour_water; }, hinting(Hint::pour_into_bottle));
+    after(2.0, stepping(milk_step, MilkStep::pour_water), hinting(Hint::pour_into_bottle));
 }
 
 void BabyEatingView::pick_milk_things() {
@@ -102,26 +101,24 @@ void BabyEatingView::pour(Sprite* container, Sprite* pouring, const char* frames
     pouring->set_visible(true);
     loop.resume();
     pouring->run(animate(tipping, 0.25), hide());
-    contents->run(fade_to(2.5, 255));
-    after(2.5, [&loop] { loop.stop(); });
+    contents->run(fade_to(2.5, opaque));
+    after(2.5, loop.stopping());
     container->after(2.25, show(), returning_to(1.0, container_parking));
 }
 
 void BabyEatingView::pour_water() {
     milk_step = MilkStep::water_running;
     pour(water_jug, jug_pour, jug_frames, bottle_water, pour_sound);
-    after(3.0, [this] { success_sparkle("newParticles_1.plist", sparkle_on_bottle, 0.7f); });
+    after(3.0, sparkling("newParticles_1.plist", sparkle_on_bottle, 0.7f));
     milk_box->after(3.0, arriving(move_to(1.0, container_home)));
-    after(
-        4.0, [this] { milk_step = MilkStep::add_powder; }, hinting(Hint::pour_into_bottle));
+    after(4.0, stepping(milk_step, MilkStep::add_powder), hinting(Hint::pour_into_bottle));
 }
 
 void BabyEatingView::add_powder() {
     milk_step = MilkStep::powder_running;
     pour(milk_box, powder_pour, powder_frames, bottle_milk, powder_sound);
-    after(3.0, [this] { success_sparkle("success.plist", sparkle_on_bottle, 0.5f); });
-    after(
-        3.0, [this] { milk_step = MilkStep::put_cap_on; }, hinting(Hint::cap_to_bottle));
+    after(3.0, sparkling("success.plist", sparkle_on_bottle, 0.5f));
+    after(3.0, stepping(milk_step, MilkStep::put_cap_on), hinting(Hint::cap_to_bottle));
 }
 
 void BabyEatingView::shake_bottle() {
@@ -134,8 +131,7 @@ void BabyEatingView::shake_bottle() {
     shake_layer->run(shaking);
     mix_sound.resume();
     milk_popup->after(4.0, popup_closing());
-    after(
-        3.0, [this] { mix_sound.stop(); }, hinting(Hint::serve_milk));
+    after(3.0, mix_sound.stopping(), hinting(Hint::serve_milk));
 }
 
 void BabyEatingView::serve_milk() {
@@ -154,7 +150,7 @@ void BabyEatingView::drink_milk(Baby& baby) {
     after(3.0, [this, &baby] {
         set_mood(baby.seat.who, Mood::normal);
         suck_sound.stop();
-        baby.mouth_dirt->set_opacity(255);
+        baby.mouth_dirt->set_opacity(opaque);
         success_sparkle("newParticles_4.plist", baby.seat.face, 0.7f);
     });
     praise_after(3.0);

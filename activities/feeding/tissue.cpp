@@ -22,8 +22,7 @@ void BabyEatingView::tap_tissue_icon() {
     press_icon(Wish::tissue);
     tissue_step = TissueStep::sliding_in;
     tissue_box->set_opacity(Opacity::ready);
-    after(
-        1.0, [this] { tissue_step = TissueStep::wipe; }, hinting(asker[Wish::tissue]->seat.tissue_hint));
+    after(1.0, stepping(tissue_step, TissueStep::wipe), hinting(asker[Wish::tissue]->seat.tissue_hint));
     tissue_box->run(arriving(move_to(1.0, tissue_home)));
 }
 
@@ -58,7 +57,7 @@ void BabyEatingView::finish_wiping(Baby& baby) {
     schedule_once(baby.seat.after_turn, 2.0);
     tissue_paper->run(returning_to(0.5, tissue_home), hide());
     tissue_box->after(1.5, returning_to(0.5, tissue_home + parked));
-    after(0.5, [this, &baby] { success_sparkle("newParticles_1.plist", baby.seat.mouth); });
+    after(0.5, sparkling("newParticles_1.plist", baby.seat.mouth));
 }
 
 void BabyEatingView::release_tissue() {

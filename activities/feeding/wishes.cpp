@@ -3,12 +3,6 @@
 
 namespace cuddleton {
 
-namespace {
-
-constexpr int food_rounds = 6;
-
-} // namespace
-
 void BabyEatingView::add_bubbles() {
     for (Baby* baby : {&girl, &boy}) {
         const auto add_unseen = [&](const char* picture) {
@@ -43,8 +37,7 @@ void BabyEatingView::drop_wish(Baby& baby, Wish wish) {
 void BabyEatingView::apronthink() {
     show_wish(girl, Wish::bib);
     for (Sprite* silent : {boy.bubble, boy.wish[Wish::bib]}) silent->run(scale_to(1.0, 1));
-    after(
-        1.0, [this] { bib_step = BibStep::tap_icon; }, hinting(Hint::tap_bib));
+    after(1.0, stepping(bib_step, BibStep::tap_icon), hinting(Hint::tap_bib));
 }
 
 void BabyEatingView::normalthink() {
@@ -54,11 +47,12 @@ void BabyEatingView::normalthink() {
     if (accept_wish(boy, boys_draw)) boy_wants = boys_draw;
 }
 
-/// Nobody wishes for the same food twice: such a draw is made again in the next frame.
+/// Nobody wishes for the same food twice: such a draw is made again.
 bool BabyEatingView::accept_wish(Baby& baby, Wish food) {
     if (baby.busy) return false;
     if (baby.asked[food]) {
-        schedule_once(&BabyEatingView::normalthink, 0.00001);
+        constexpr double next_frame = 0.00001;
+        schedule_once(&BabyEatingView::normalthink, next_frame);
         return false;
     }
     baby.busy = true;
@@ -104,7 +98,7 @@ void BabyEatingView::popupcloseAll() {
     for (const Baby* baby : {&boy, &girl}) {
         for (Sprite* picture : baby->wish.rows) picture->run(scale_to(0.5, 0));
     }
-    if (round_count == food_rounds) return finale();
+    if (round_count == food_count) return finale();
 
     handaction(Hint::stop);
     girl.busy = boy.busy = false;

@@ -265,6 +265,22 @@ TEST_F(Feeding, TwoPiecesLetGoTogetherBringBackOneHint) {
     EXPECT_THAT(second_hint->end, IsAt(first_hint->end));
 }
 
+TEST_F(Feeding, PiecesFedInQuickSuccessionAreEachMunchedForASecond) {
+    order(fruit);
+    drop("fruit_1.png", girls_face);
+    game().wait(0.5);
+    game().down(game().where("fruit_2.png"));
+    EXPECT_THAT(game().loops(), ElementsAre("eating.mp3"));
+    game().wait(0.6);
+    EXPECT_THAT(game().loops(), IsEmpty());
+
+    game().move(girls_face);
+    game().wait(0.9);
+    EXPECT_THAT(game().loops(), ElementsAre("eating.mp3"));
+    game().wait(0.2);
+    EXPECT_THAT(game().loops(), IsEmpty());
+}
+
 TEST_F(Feeding, TheKnifeCutsOnlyWhenPickedAndNoMoreAfterTheSecondCut) {
     constexpr Point apple_home{350, 283};
     constexpr Point knife_home{687.8, 253.2};
