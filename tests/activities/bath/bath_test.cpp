@@ -55,10 +55,10 @@ protected:
 
     Gesture next_hint() { return game.watch_hint().value(); }
 
-    /// Leaves the finger down where the hand's fingertip stops.
+    /// Leaves the finger down where the hand's fingertip stops. It jumps there, so as to meet nothing on the way.
     void follow(const Gesture& hint) {
         game.down(hint.start);
-        if (!hint.is_tap) game.slide(hint.end, 30);
+        if (!hint.is_tap) game.move(hint.end);
     }
 
     void carry_out(const Gesture& hint) {
@@ -99,7 +99,6 @@ TEST_F(Bath, EveryHintTellsTheTruthAndTheNextComesOnTime) {
         ++played;
         const std::string shot = (played < 10 ? "bath-0" : "bath-") + std::to_string(played) + "-" + step.name;
         const Gesture hint = next_hint();
-        game.wait(hint.is_tap ? 0 : 1);
         game.shot(shot);
         game.forget_events();
 
@@ -196,18 +195,32 @@ TEST_F(Bath, ABabyClimbsOutInFrontOfTheWater) {
               std::ranges::find(seen, "bath_pool_water.png", &Seen::name));
 }
 
+TEST_F(Bath, SoapAndTowelNeedOnlyBeRubbedWhereTheHintLeavesThem) {
+    for (const char* name : {"girl-soap", "girl-towel", "boy-soap", "boy-towel"}) {
+        const Gesture hint = play_up_to(name);
+        game.down(hint.start);
+        game.rub(hint.start, 2);
+        EXPECT_THAT(game.loops(), IsEmpty()) << name << " works from the tray";
+        game.rub(hint.end, 150);
+        game.up();
+        ASSERT_EQ(game.heard("return_tool.mp3"), 1) << name;
+        ++played;
+    }
+}
+
 TEST_F(Bath, RinsingTheHairLeavesSevenDropsOfWhichTheTowelNeedsFive) {
     game.down(play_up_to("boy-rinse-hair").start);
     game.move({900, 760});
     EXPECT_LT(game.find("bath_shower_use.png").value().box.bottom, 0) << "the hose must not end in the air";
-    game.rub(game.where("bath_shampoo_on_hair.png") + beside_the_spray, 41);
+    game.rub(game.where("bath_shampoo_on_hair.png") + Point{0, 60}, 41);
     game.up();
     EXPECT_EQ(game.all("bath_drop.png").size(), 7u);
 
+    const Point only_the_head{715, 450}, only_the_fifth_drop{555, 100};
     game.down(next_hint().start);
-    game.rub({715, 400}, 41);
+    game.rub(only_the_head, 41);
     EXPECT_EQ(game.all("bath_drop.png").size(), 7u);
-    game.rub({600, 260}, 41);
+    game.rub(only_the_fifth_drop, 41);
     EXPECT_THAT(game.all("bath_drop.png"), IsEmpty());
 }
 

@@ -21,10 +21,9 @@ std::vector<Point> places_of(Game& game, const std::string& picture, Point finge
     return places;
 }
 
-/// Bubbles cannot be seen before they are soaped, so the soap goes all over the body.
-std::vector<Point> all_over_body(Game& game) {
-    const Point middle{game.sees("boy_normal_ani_1") ? 700 : 358, 150};
-    return {middle + Point{-45, 45}, middle + Point{45, 45}, middle + Point{45, -45}, middle + Point{-45, -45}};
+/// Bubbles cannot be seen before they are soaped, so the soap just goes to the middle of the body.
+Point tummy(Game& game) {
+    return {game.sees("boy_normal_ani_1") ? 700 : 358, 150};
 }
 
 void patient_move(Game& game) {
@@ -43,9 +42,9 @@ const PatientPlayer player(3, patient_move);
 
 void rub_until_done(Game& game) {
     rub_with(game, "bath_mop.png", places_of(game, "bath_waterOnFloor.png", above_the_mop_head), 220);
-    rub_with(game, "bath_soap_use.png", all_over_body(game));
-    rub_with(game, "bath_shower_use.png", places_of(game, "bath_bubble_circle.png", beside_the_spray));
-    rub_with(game, "bath_shower_use.png", places_of(game, "bath_shampoo_on_hair.png", beside_the_spray));
+    rub_with(game, "bath_soap_use.png", {tummy(game)});
+    rub_with(game, "bath_shower_use.png", places_of(game, "bath_bubble_circle.png"));
+    rub_with(game, "bath_shower_use.png", places_of(game, "bath_shampoo_on_hair.png"));
     rub_with(game, "bath_towel_use.png", places_of(game, "bath_drop.png"));
 }
 

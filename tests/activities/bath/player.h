@@ -5,9 +5,8 @@
 
 namespace cuddleton::test::bath {
 
-// Where the finger has to be, from the spot that the tool is to work on.
+/// Where the finger has to be, from the spot that is to be mopped.
 constexpr Point above_the_mop_head{60, 70};
-constexpr Point beside_the_spray{80, -20};
 
 /// With a finger down: if it holds the mop, the soap, the shower or the towel, does that tool's whole job.
 void rub_until_done(Game& game);
