@@ -34,11 +34,15 @@ bool BabyBathView::try_pick(Node* item) {
     return true;
 }
 
+/// Answers a tap that leaves no held mark.
+void BabyBathView::accept_tap() {
+    handaction(Hint::none);
+    click();
+}
+
 /// A held item follows the finger. True, with the item marked as used, on the move that brings it to the target.
 bool BabyBathView::carry_to(Sprite* item, const Node* target) {
-    if (!is_held(item)) return false;
-    item->set_position(touch_point);
-    if (!item->intersects(target)) return false;
+    if (!is_held(item) || !carried_to(item, target)) return false;
     item->set_opacity(Opacity::used);
     return true;
 }

@@ -70,6 +70,9 @@ private:
         done = 16,
     };
     template <class Step> static void advance(Step& step) { step = static_cast<Step>(static_cast<int>(step) + 1); }
+    template <class Step> static Action advancing(Step& step) {
+        return [&step] { advance(step); };
+    }
 
     /// Something that waits off screen to the left, slides in, and goes back to `home` when it is let go.
     struct Item {
@@ -139,6 +142,7 @@ private:
     void on_touch_moved() override;
     void on_touch_ended() override;
     bool try_pick(Node* item);
+    void accept_tap();
     bool carry_to(Sprite* item, const Node* target);
     bool rub(Sprite* spot, int step);
     void send_home(Sprite* item, Point home, Hint its_hint);
@@ -200,7 +204,7 @@ private:
     void take_gear_off(Baby& baby);
     void put_dry_shorts_on(Baby& baby);
     void begin_boys_turn();
-    void sparkle_on(const Baby& baby, const char* particles, Point at, float scale = 1);
+    Action sparkling_on(const Baby& baby, const char* particles, Point at, float scale = 1);
 
     // rub_tools.cpp
     void pick_rub_tool(RubTool& tool, const char* loop);

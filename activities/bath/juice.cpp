@@ -42,7 +42,7 @@ void BabyBathView::introduce() {
     for (Sprite* wish : {boy.thinking, boy.juice_wish, girl.juice_wish}) wish->after(1.0, scale_to(1.0, 1));
     popup_layer->after(3.0, with_sound("pop_up_open.mp3", scale_to(1.0, 1)));
     bowl.thumb->after(4.0, arriving(slide_in(1.0)));
-    after(5.0, hint(Hint::bowl_to_jar), [this] { juice_step = JuiceStep::bowl; });
+    after(5.0, hint(Hint::bowl_to_jar), stepping(juice_step, JuiceStep::bowl));
 }
 
 void BabyBathView::pick_juice_things() {
@@ -83,21 +83,18 @@ void BabyBathView::tip_oranges_in() {
     juice_sound.resume();
 
     mix_anim->after(1.5, show());
-    after(2.0, [this] {
-        juice_sound.stop();
-        success_sparkle("success.plist", jar_front->position(), 0.5f);
-    });
+    after(2.0, juice_sound.stopping(), sparkling("success.plist", jar_home, 0.5f));
     praise_after(2.5);
-    after(3.0, hint(Hint::cover_to_jar), [this] { juice_step = JuiceStep::cover; });
+    after(3.0, hint(Hint::cover_to_jar), stepping(juice_step, JuiceStep::cover));
 }
 
 void BabyBathView::put_cover_on() {
     advance(juice_step);
     audio().play("put_on_tray_metal.mp3");
     mixer_cover->run(jump_to(1.0, cover_on_jar, 10));
-    after(1.0, [this] { success_sparkle("hiddenobjectfindgame.plist", cover_on_jar); });
+    after(1.0, sparkling("hiddenobjectfindgame.plist", cover_on_jar));
     praise_after(1.5);
-    after(2.0, hint(Hint::tap_mixer_button), [this] { juice_step = JuiceStep::start_mixer; });
+    after(2.0, hint(Hint::tap_mixer_button), stepping(juice_step, JuiceStep::start_mixer));
 }
 
 /// The button stays pressed, and the motor runs, until the child taps it again.
@@ -108,13 +105,12 @@ void BabyBathView::start_mixer() {
         return together(jump_to(1.0, rest, 3, 10), rotate_to(1.0, degrees));
     };
     mixer_layer->run(rattle(3), rattle(-3), rattle(3), rattle(0));
-    after(3.0, hint(Hint::tap_mixer_button), [this] { juice_step = JuiceStep::stop_mixer; });
+    after(3.0, hint(Hint::tap_mixer_button), stepping(juice_step, JuiceStep::stop_mixer));
 }
 
 void BabyBathView::stop_mixer() {
     mixer_layer->set_rotation(0);
-    handaction(Hint::none);
-    click();
+    accept_tap();
     mixer_button->set_opacity(Opacity::used);
     run([this] {
         audio().stop(mixer_sound);
@@ -123,7 +119,7 @@ void BabyBathView::stop_mixer() {
     praise_after(0.5);
     mixer_cover->run(move_to(1.0, cover_home));
     glass->run(arriving(slide_in(1.0)));
-    after(1.0, hint(Hint::jar_to_glass), [this] { juice_step = JuiceStep::jar; });
+    after(1.0, hint(Hint::jar_to_glass), stepping(juice_step, JuiceStep::jar));
 }
 
 void BabyBathView::pour_juice() {
@@ -133,17 +129,14 @@ void BabyBathView::pour_juice() {
     pour_jar->run(frames("bath_jar_ani_%d.png", 4, 0.5), with_sound("panel_come.mp3", slide_out(1.0)), hide());
     glass->run(frames("bath_glass_%d.png", 3, 1.0));
 
-    after(3.0, [this] {
-        juice_sound.stop();
-        success_sparkle("newParticles_3.plist", glass->position());
-    });
+    after(3.0, juice_sound.stopping(), [this] { success_sparkle("newParticles_3.plist", glass->position()); });
     praise_after(3.0);
     popup_layer->after(4.0, with_sound("pop_up_close.mp3", scale_to(0.5, 0)));
     glass->after(4.0, with_sound("pop_up_close.mp3", scale_to(0.5, 0)));
     drink_juice();
 
     bring_tray_with(boy.shorts, 9.0);
-    after(10.0, hint(boy.shorts.hint), [this] { swim_step = SwimStep::boy_shorts; });
+    after(10.0, hint(boy.shorts.hint), stepping(swim_step, SwimStep::boy_shorts));
 }
 
 /// The wishes turn into glasses behind the pop-up, and the babies drink once it has closed.

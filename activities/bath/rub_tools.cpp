@@ -10,7 +10,12 @@ namespace {
 constexpr int rub_step = 5;
 constexpr int full = 255;
 constexpr int lathered = 250;
+constexpr int wet = 200;
 constexpr int faint = 50;
+
+/// Any higher, and the end of the shower's hose would come on to the screen.
+constexpr float shower_ceiling = 450;
+constexpr Point under_the_spray{-80, 20};
 
 constexpr Point on_body{358.760498, 154.800201};
 constexpr Point on_head{358.760498, 354};
@@ -35,10 +40,9 @@ void BabyBathView::aim(const RubTool& tool, Point probe_offset) {
     finger_probe->set_position(touch_point + probe_offset);
 }
 
-/// The water lands to the left of the shower, which stays low enough for its hose to leave the screen.
 void BabyBathView::aim_shower() {
-    aim(shower, {-80, 20});
-    if (touch_point.y > 450) shower.in_use->set_position({touch_point.x, 449});
+    aim(shower, under_the_spray);
+    if (touch_point.y > shower_ceiling) shower.in_use->set_position({touch_point.x, shower_ceiling - 1});
 }
 
 void BabyBathView::run_shower() {
@@ -101,21 +105,21 @@ void BabyBathView::pour_shampoo(Baby& baby) {
     shampoo_in_use->after(3.0, with_sound("return_tool.mp3", move_to(0.5, shampoo.home)), hide());
     shampoo.thumb->after(3.5, show(), with_sound("tool_back_to_place.mp3", slide_out(1.0)));
     tray.thumb->after(3.5, slide_out(1.0));
-    after(3.5, [this, &baby] { sparkle_on(baby, "progressDone.plist", {365.971802, 414.000336}, 0.8f); });
+    after(3.5, sparkling_on(baby, "progressDone.plist", {365.971802, 414.000336}, 0.8f));
     praise_after(4.0);
 
     // The tray turns back when it is half way out: its two moves add up to none.
     shower.thumb->set_opacity(Opacity::ready);
     shower.thumb->after(4.0, arriving(slide_in(0.5)));
     tray.thumb->after(4.0, slide_in(0.5));
-    after(5.0, hint(baby.head_hint), [&baby] { baby.wash_step = WashStep::rinse_hair; });
+    after(5.0, hint(baby.head_hint), stepping(baby.wash_step, WashStep::rinse_hair));
 }
 
 /// The foam washes away and leaves the drops for the towel.
 void BabyBathView::rinse_hair(Baby& baby) {
     aim_shower();
     for (Sprite* drop : drops) {
-        if (drop->opacity() < 200 && rub(drop, rub_step)) run_shower();
+        if (drop->opacity() < wet && rub(drop, rub_step)) run_shower();
         if (drop->opacity() == faint) drop->set_opacity(full);
     }
     if (hair_foam->opacity() > faint) rub(hair_foam, -rub_step);
@@ -134,9 +138,8 @@ void BabyBathView::towel_dry(Baby& baby) {
     for (Sprite* drop : drops) {
         if (drop->opacity() > faint && rub(drop, -rub_step)) towel.sound.resume();
     }
-    if (!std::all_of(drops.begin(), drops.begin() + 5, [](const Sprite* drop) { return drop->opacity() == faint; })) {
-        return;
-    }
+    const auto dried = [](const Sprite* drop) { return drop->opacity() == faint; };
+    if (!std::all_of(drops.begin(), drops.begin() + 5, dried)) return;
 
     for (Sprite* drop : drops) drop->set_opacity(Opacity::cleared);
     towel.sound.stop();
@@ -150,7 +153,7 @@ void BabyBathView::put_away(Baby& baby, const RubTool& tool, const char* particl
     tool.thumb->set_opacity(Opacity::used);
     tool.in_use->run(with_sound("return_tool.mp3", glide_to(0.5, tool.thumb->position())), hide());
     tool.thumb->after(0.5, show());
-    after(0.5, [this, &baby, particles, sparkle_at] { sparkle_on(baby, particles, sparkle_at); });
+    after(0.5, sparkling_on(baby, particles, sparkle_at));
     praise_after(1.0);
     tool.thumb->after(1.0, with_sound("tool_back_to_place.mp3", slide_out(0.5)));
     tray.thumb->after(1.0, slide_out(0.5));
@@ -159,7 +162,7 @@ void BabyBathView::put_away(Baby& baby, const RubTool& tool, const char* particl
 void BabyBathView::hand_over(Baby& baby, const Item& next, Hint next_hint) {
     next.thumb->after(2.0, arriving(slide_in(0.5)));
     tray.thumb->after(2.0, slide_in(0.5));
-    after(2.5, hint(next_hint), [&baby] { advance(baby.wash_step); });
+    after(2.5, hint(next_hint), advancing(baby.wash_step));
 }
 
 } // namespace cuddleton

@@ -47,7 +47,7 @@ void BabyBathView::put_on(const Gear& gear, const Gear* next) {
     success_sparkle(gear.particles, gear.worn->position());
     praise_after(1.0);
     if (next) bring_tray_with(*next, 1.0);
-    after(2.0, hint(next ? next->hint : Hint::tap_girl_to_jump), [this] { advance(swim_step); });
+    after(2.0, hint(next ? next->hint : Hint::tap_girl_to_jump), advancing(swim_step));
 }
 
 /// In the pool the skeleton wears the gear, so that it bobs with the baby.
@@ -58,12 +58,12 @@ void BabyBathView::jump_into_pool(const Baby& baby, Point sparkle_at) {
     baby.skeleton->run(jump_to(1.0, baby.in_pool, 10));
     praise_after(1.0);
     baby.pool_water->after(1.0, show());
-    after(1.0, [this, sparkle_at] { success_sparkle("newParticles_3.plist", sparkle_at); });
+    after(1.0, sparkling("newParticles_3.plist", sparkle_at));
 }
 
 void BabyBathView::girl_jumps() {
     jump_into_pool(girl, {364.168976, 360.000305});
-    after(1.0, hint(Hint::tap_boy_to_jump), [this] { swim_step = SwimStep::boy_jumps; });
+    after(1.0, hint(Hint::tap_boy_to_jump), stepping(swim_step, SwimStep::boy_jumps));
 }
 
 void BabyBathView::boy_jumps() {
@@ -72,7 +72,7 @@ void BabyBathView::boy_jumps() {
     water_splash->after(1.0, sound("splash_on_water.mp3"), show(), delay(2.0), hide());
     floor_water->after(3.0, show());
     mop.thumb->after(3.0, slide_in(1.0));
-    after(4.0, hint(Hint::mop_to_puddle), [this] { mop_step = MopStep::mopping; });
+    after(4.0, hint(Hint::mop_to_puddle), stepping(mop_step, MopStep::mopping));
 }
 
 void BabyBathView::mop_floor() {

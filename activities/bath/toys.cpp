@@ -24,7 +24,7 @@ void BabyBathView::release_toy(Toy& toy) {
 
 void BabyBathView::offer_toy(Toy& toy, double seconds_from_now) {
     bring_tray_with(toy, seconds_from_now);
-    after(seconds_from_now + 1.0, hint(Hint::toy_to_pool), [&toy] { toy.step = ToyStep::into_pool; });
+    after(seconds_from_now + 1.0, hint(Hint::toy_to_pool), stepping(toy.step, ToyStep::into_pool));
 }
 
 void BabyBathView::float_toy(Toy& toy) {
@@ -33,7 +33,7 @@ void BabyBathView::float_toy(Toy& toy) {
     toy.in_pool->set_visible(true);
     praise_after(0.5);
     success_sparkle("newParticles_3.plist", toy.pool_point, 1, "coloring_selected.mp3");
-    after(1.0, hint(Hint::toy_to_girl), [&toy] { advance(toy.step); });
+    after(1.0, hint(Hint::toy_to_girl), advancing(toy.step));
 }
 
 /// For three seconds the toy is part of the baby's animation.
@@ -56,7 +56,7 @@ void BabyBathView::catch_toy(Toy& toy) {
     }
     toy.step = ToyStep::done;
     if (&toy == &ball) return offer_toy(disk, 3.0);
-    after(4.0, hint(Hint::tap_girl_in_pool), [this] { girl.wash_step = WashStep::out_of_pool; });
+    after(4.0, hint(Hint::tap_girl_in_pool), stepping(girl.wash_step, WashStep::out_of_pool));
 }
 
 } // namespace cuddleton

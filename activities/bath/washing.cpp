@@ -3,6 +3,14 @@
 
 namespace cuddleton {
 
+namespace {
+
+constexpr int above_the_water = 2;
+constexpr int above_the_tools = 10;
+constexpr int above_the_hand = 100;
+
+} // namespace
+
 void BabyBathView::pick_washing_things(Baby& baby) {
     switch (baby.wash_step) {
     case WashStep::out_of_pool:
@@ -40,9 +48,7 @@ void BabyBathView::release_washing_things(Baby& baby) {
 }
 
 void BabyBathView::climb_out(Baby& baby) {
-    constexpr int above_the_water = 2;
-    handaction(Hint::none);
-    click();
+    accept_tap();
     advance(baby.wash_step);
     // At once, or the baby's face would pass under the water on the way down to the floor.
     baby.skeleton->set_z_order(above_the_water);
@@ -58,25 +64,24 @@ void BabyBathView::climb_out(Baby& baby) {
     });
     praise_after(1.0);
     after(1.0, [this, &baby] {
-        success_sparkle("newParticles_3.plist", Point{368.675995, 171.60022} + baby.wash_offset, 1,
-                        "coloring_selected.mp3");
-        if (&baby == &boy) sparkle->set_z_order(10);
+        const Point tummy = Point{368.675995, 171.60022} + baby.wash_offset;
+        success_sparkle("newParticles_3.plist", tummy, 1, "coloring_selected.mp3");
+        if (&baby == &boy) sparkle->set_z_order(above_the_tools);
     });
-    after(1.0, hint(baby.gear_off_hint), [&baby] { baby.wash_step = WashStep::gear_off; });
+    after(1.0, hint(baby.gear_off_hint), stepping(baby.wash_step, WashStep::gear_off));
     if (&baby == &boy) begin_boys_turn();
 }
 
 /// The swim shorts stay on.
 void BabyBathView::take_gear_off(Baby& baby) {
-    handaction(Hint::none);
-    click();
+    accept_tap();
     advance(baby.wash_step);
     const Action flying_off = move_by(1.0, baby.away, Ease::back_in_out);
     baby.goggles.worn->run(with_sound("tool_back_to_place.mp3", flying_off));
     baby.ring.worn->run(flying_off);
     praise_after(1.0);
     bring_tray_with(soap, 1.0);
-    after(2.0, hint(baby.body_hint), [&baby] { baby.wash_step = WashStep::soap; });
+    after(2.0, hint(baby.body_hint), stepping(baby.wash_step, WashStep::soap));
 }
 
 void BabyBathView::put_dry_shorts_on(Baby& baby) {
@@ -85,12 +90,12 @@ void BabyBathView::put_dry_shorts_on(Baby& baby) {
     baby.dry_shorts.thumb->set_visible(false);
     baby.shorts.worn->set_visible(false);
     audio().play("laughs-50.mp3");
-    after(0.5, [this, &baby] { sparkle_on(baby, "newParticles_2_.plist", {358.760498, 200}); });
+    after(0.5, sparkling_on(baby, "newParticles_2_.plist", {358.760498, 200}));
     praise_after(1.0);
     baby.skeleton->after(2.0, with_sound("tool_back_to_place.mp3", move_by(0.5, baby.away)));
 
     if (&baby == &boy) return after(2.5, hint(Hint::finale));
-    after(2.5, hint(Hint::tap_boy_in_pool), [this] { boy.wash_step = WashStep::out_of_pool; });
+    after(2.5, hint(Hint::tap_boy_in_pool), stepping(boy.wash_step, WashStep::out_of_pool));
 }
 
 /// The girl's tools are made ready again, and her bubbles, drops and foam move over to him.
@@ -114,9 +119,11 @@ void BabyBathView::begin_boys_turn() {
 }
 
 /// `at` is the point for the girl.
-void BabyBathView::sparkle_on(const Baby& baby, const char* particles, Point at, float scale) {
-    audio().play("coloring_selected.mp3");
-    wash_sparkle = add_particles(particles, at + baby.wash_offset, 1.0, 100, scale);
+Action BabyBathView::sparkling_on(const Baby& baby, const char* particles, Point at, float scale) {
+    return [=, this, &baby] {
+        audio().play("coloring_selected.mp3");
+        wash_sparkle = add_particles(particles, at + baby.wash_offset, 1.0, above_the_hand, scale);
+    };
 }
 
 } // namespace cuddleton
