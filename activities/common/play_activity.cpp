@@ -44,6 +44,34 @@ void PlayActivity::Scallhandpointer() {
     hint_hand->after(0.1, repeat(10000, sequence(scale_to(0.3, 0.8f), scale_to(0.3, 1))));
 }
 
+void PlayActivity::pick_up() {
+    hide_hint();
+    click();
+    touch_lock = 1;
+}
+
+void PlayActivity::let_go() {
+    audio().play("return_tool.mp3");
+    unlock_after(0.6);
+}
+
+void PlayActivity::remind(DragHint hint, bool needed) {
+    hide_hint();
+    if (needed) drag_hint_after(0.5, hint);
+}
+
+Sprite* PlayActivity::add_spinning_ring(const std::string& picture, Point at, float scale, double spin_seconds,
+                                        int z_order) {
+    Sprite* ring = add_hidden_sprite(picture, at, z_order);
+    ring->set_scale(scale);
+    ring->run(forever(rotate_to(spin_seconds, 720)));
+    return ring;
+}
+
+TrayTool PlayActivity::add_tray_tool(const std::string& thumb, Point home, float waits_left, int z_order) {
+    return {add_sprite(thumb, home - Point{waits_left, 0}, z_order), home};
+}
+
 void PlayActivity::bring_tray_after(double seconds) {
     tray->after(seconds, arriving(glide_to(1.0, tray_home)));
 }
@@ -56,6 +84,13 @@ void PlayActivity::finish_burst(Point at) {
     add_particles("okicon.plist", at, 0.5, 10);
     audio().play("coloring_selected.mp3");
     praise_after(0.1);
+}
+
+void PlayActivity::finish_burst_after(double seconds, Point at) {
+    Particles* ticks = add_particles("okicon.plist", at, Particles::endless, 10);
+    ticks->set_visible(false);
+    ticks->after(seconds, show(), delay(0.5), hide());
+    after(seconds, sound("coloring_selected.mp3"), [this] { praise_after(0.1); });
 }
 
 void PlayActivity::appreciate_sound() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "activities/common/activity.h"
+#include "activities/common/tray_tool.h"
 
 namespace cuddleton {
 
@@ -25,6 +26,18 @@ protected:
     void callhandpointer();
     void Scallhandpointer();
 
+    /// Hides the hand and clicks. Nothing else can be picked until the thing has done its work or gone home.
+    void pick_up();
+    /// The thing in hand was dropped too early. The lock outlasts the half second that it takes to glide home.
+    void let_go();
+    /// After a miss the hand shows the way again, unless the child has already shown that it knows how.
+    void remind(DragHint hint, bool needed = true);
+
+    /// Marks where the thing in hand should go. It is hidden to begin with, and spins twice in `spin_seconds`.
+    Sprite* add_spinning_ring(const std::string& picture, Point at, float scale, double spin_seconds, int z_order = 0);
+
+    /// Until it is offered, it waits `waits_left` points to the left of its home.
+    TrayTool add_tray_tool(const std::string& thumb, Point home, float waits_left, int z_order = 0);
     static constexpr Point tray_home{130, 60};
     /// After `seconds`, the tray glides to its home in one second.
     void bring_tray_after(double seconds);
@@ -33,6 +46,8 @@ protected:
 
     /// Ticks at a design point, a chime and praise: one patch of a rubbing job is done.
     void finish_burst(Point at);
+    /// The same for a nail, once the hammer has come down on it.
+    void finish_burst_after(double seconds, Point at);
 
     void appreciate_sound() override;
 

@@ -59,9 +59,12 @@ constexpr const char* screw_half_in = "outdoor_bench_skrew_2.png";
 constexpr const char* screw_in = "outdoor_bench_skrew_3.png";
 
 constexpr Point tool_home{132.506912, 68.400154};
-constexpr Point off_the_tray{-300, 0};
+constexpr float waits_left = 300;
+constexpr float ring_scale = 0.6f;
+constexpr int over_the_tools = 10;
 constexpr float plank_scale_on_tray = 0.5f;
 constexpr float hammer_angle = 60;
+constexpr float raised_hammer_angle = 80;
 
 Action become(Sprite* sprite, const char* picture) {
     return [=] { sprite->set_picture(picture); };
@@ -75,16 +78,16 @@ void Outdoor::add_bench() {
     add_to_view(bench, "outdoor_big_bench.png", {525.521118, 351.600311});
     for (std::size_t k = 0; k < old_screws.size(); ++k) {
         broken_plank[k] = add_to_view(bench, old_screws[k].plank, old_screws[k].plank_at);
-        old_screw[k] = add_sprite_to(bench.view, screw_in, old_screws[k].at, 5);
-        old_screw_ring[k] = add_ring(old_screws[k].at, 0.6f);
+        old_screw[k] = add_sprite_to(bench.view, screw_in, old_screws[k].at, tool_z);
+        old_screw_ring[k] = add_ring(old_screws[k].at, ring_scale);
     }
-    screw_tool = add_tool("outdoor_screw_tool_thumb.png", tool_home, "outdoor_screw_tool_use.png", tool_home, 300);
-    new_plank = dragged_whole(add_sprite("outdoor_stick_fix.png", tool_home + off_the_tray, tool_z), tool_home);
+    screw_tool = add_tool("outdoor_screw_tool_thumb.png", tool_home, waits_left);
+    screw_tool.add_use("outdoor_screw_tool_use.png", tool_home);
+    new_plank = add_tool("outdoor_stick_fix.png", tool_home, waits_left);
     new_plank.use->set_scale(plank_scale_on_tray);
     for (std::size_t n = 0; n < new_screws.size(); ++n) {
-        const Point home = new_screws[n].home;
-        new_screw[n] = dragged_whole(add_sprite(screw_out, home + off_the_tray, tool_z), home);
-        new_screw_ring[n] = add_ring(new_screws[n].ring, 0.6f, 10);
+        new_screw[n] = add_tool(screw_out, new_screws[n].home, waits_left);
+        new_screw_ring[n] = add_ring(new_screws[n].ring, ring_scale, 3, over_the_tools);
     }
     plan_bench();
 }
@@ -136,7 +139,7 @@ void Outdoor::unscrew(Job& job) {
         const Action turn_back = together(rotate_to(0.5, 0), move_to(0.5, places.working_point));
         screw_tool.use->set_position(places.working_point);
         screw_tool.use->run(repeat(2, sequence(delay(0.2), turn, turn_back)));
-        send_home_after(2.5, screw_tool);
+        screw_tool.go_home_after(2.5);
 
         Sprite* screw = old_screw[k];
         screw->set_opacity(Opacity::held);
@@ -146,6 +149,7 @@ void Outdoor::unscrew(Job& job) {
         unlock_after(3.5);
     }
     if (!job.complete()) return;
+    screw_tool.park_after(3);
     withdraw_after(3.5, screw_tool);
     offer_after(4.5, bench, plank_offered);
 }
@@ -167,7 +171,7 @@ void Outdoor::place_new_screw(Job& job) {
     own_ring.done = true;
     hide_rings();
     job.tool->use->set_opacity(Opacity::done);
-    job.tool->use->run(move_to(0.5, own_ring.ring->position()), sound("Veltan_P043_screw_putdown.mp3"));
+    job.tool->use->run(settling_into(own_ring.ring->position()));
     praise_after(0.5);
     unlock_after(0.6);
     const bool all_placed = ++bench_placed_count == std::ssize(new_screw);
@@ -192,7 +196,7 @@ void Outdoor::hammer_screws(Job& job) {
         screw->set_opacity(Opacity::hammered);
         screw->after(0.8, become(screw, screw_half_in), delay(0.8), become(screw, screw_in),
                      place(new_screws[n].driven_in));
-        strike(screw, new_screws[n].striking_point, hammer_angle, 80);
+        strike(screw, new_screws[n].striking_point, hammer_angle, raised_hammer_angle);
         settle(bench, hammering, 2.2, job.complete() ? bench_finished : hammer_offered);
     }
     if (job.complete()) finish_bench();
@@ -200,7 +204,7 @@ void Outdoor::hammer_screws(Job& job) {
 
 void Outdoor::finish_bench() {
     bench.small->set_picture("outdoor_small_fix_bench.png");
-    withdraw_after(3, hammer);
+    withdraw_hammer_after(3);
     close_view_after(4, bench);
     // These came from the tray and are no part of the view, so they shrink beside it.
     for (Sprite* piece : {new_plank.use, new_screw[0].use, new_screw[1].use, new_screw[2].use}) {

@@ -29,34 +29,41 @@ constexpr Point brush_home{155.042099, 100.800179};
 constexpr Point sponge_home{123.492813, 69.600182};
 constexpr Point blower_home{119.887199, 85.200218};
 
+/// Any further to the right, and the end of the pipe's hose would show.
+constexpr float furthest_pipe = 777;
+
 } // namespace
 
 void Outdoor::add_cleaning_tools() {
-    spray1 = add_tool("outdoor_spray_1_thmb.png", spray_home, "outdoor_spray_1_use.png", spray_home, 300);
+    spray1 = add_tool("outdoor_spray_1_thmb.png", spray_home, 300);
+    spray1.add_use("outdoor_spray_1_use.png", spray_home);
     spray1_drop = add_hidden_sprite("outdoor_drop_spray_1.png", spray_home + Point{2000, 0}, tool_z);
 
-    brush = add_tool("outdoor_brush_thmb.png", brush_home, "outdoor_brush_use.png", brush_home);
+    brush = add_tool("outdoor_brush_thmb.png", brush_home);
+    brush.add_use("outdoor_brush_use.png", brush_home);
     brush.working_sound = "brush.mp3";
 
-    spray2 = add_tool("outdoor_spray_2_thmb.png", spray_home, "outdoor_spray_2_use.png", spray_home);
+    spray2 = add_tool("outdoor_spray_2_thmb.png", spray_home);
+    spray2.add_use("outdoor_spray_2_use.png", spray_home);
     spray2_drop = add_hidden_sprite("outdoor_drop.png", spray_home + Point{2000, 0}, tool_z);
 
-    sponge = dragged_whole(add_sprite("outdoor_sponge.png", sponge_home + Point{-500, 0}, tool_z), sponge_home);
+    sponge = add_tool("outdoor_sponge.png", sponge_home);
     sponge.working_sound = "sponge.mp3";
 
-    pipe = add_tool("outdoor_water_pipe_thmb.png", {116.28154, 69.600182}, "outdoor_water_pipe_use.png",
-                    {111.774506, 87.600197});
+    pipe = add_tool("outdoor_water_pipe_thmb.png", {116.28154, 69.600182});
+    pipe.add_use("outdoor_water_pipe_use.png", {111.774506, 87.600197});
     pipe.use->set_flipped_x(true);
     pipe.use->set_anchor({0.9, 0.3});
     pipe.thumb_exit = {111.774506 - 500, 69.600182};
     pipe.working_sound = "shower_new_1.mp3";
-    add_effect(pipe, "shower_particle_final.plist", {894.197327, 2.400137})->set_scale(-1, 0.8f);
+    pipe.add_effect("shower_particle_final.plist", {894.197327, 2.400137})->set_scale(-1, 0.8f);
 
-    blower = add_tool("outdoor_blower_thmb.png", blower_home, "outdoor_blower_use.png", blower_home);
+    blower = add_tool("outdoor_blower_thmb.png", blower_home);
     blower.thumb->set_position({123.492813 - 500, 69.600182});
+    blower.add_use("outdoor_blower_use.png", blower_home);
     blower.working_sound = "airBlowerWorks.mp3";
     blower.runs_on_when_released = true;
-    add_effect(blower, "selection_blower.plist", {9.915317, 12.000169})->set_scale(-1, 1);
+    blower.add_effect("selection_blower.plist", {9.915317, 12.000169})->set_scale(-1, 1);
 }
 
 std::vector<Outdoor::Target> Outdoor::add_bubbles(std::span<const Point> points) {
@@ -81,12 +88,11 @@ void Outdoor::plan_cleaning(Object& object, const Cleaning& cleaning) {
         if (scrub(job, wear_away)) change_tool(object, spray2_offered);
     };
     const auto foam = [this, &object, cleaning](Job& job) {
-        if (scrub(job, {+5, cleaning.bubble_full_at})) finish_foaming(object, cleaning);
+        if (scrub(job, {.step = +5, .finished_at = cleaning.bubble_full_at})) finish_foaming(object, cleaning);
     };
     const auto rinse = [this, &object, cleaning](Job& job) {
-        // Any further, and the end of its hose would show.
-        if (touch_point.x > 777) pipe.use->set_position({776, touch_point.y});
-        if (scrub(job, {-7, 70})) finish_rinsing(object, cleaning);
+        if (touch_point.x > furthest_pipe) pipe.use->set_position({furthest_pipe - 1, touch_point.y});
+        if (scrub(job, {.step = -7, .finished_at = 70})) finish_rinsing(object, cleaning);
     };
     const auto dry = [this, &object, finish = cleaning.finish](Job& job) {
         if (!scrub(job, wear_away)) return;
@@ -144,23 +150,32 @@ void Outdoor::spray(Object& object, Job& job, const std::vector<SpraySpot>& spot
         if (!reaches(job, job.targets[k])) continue;
         job.targets[k].done = true;
         wet(spots[k], *job.tool, drop);
+        // With only one spot there is nothing to come back for, and so nothing to wait for.
+        if (spots.size() == 1) {
+            object.step = next_step;
+            break;
+        }
         settle(object, spraying_step, 2.2, job.complete() ? next_step : job.pick_step);
         unlock_after(2.5);
     }
     if (!job.complete()) return;
+    job.tool->park_after(2.8, {2000, 2000});
     withdraw_after(2.8, *job.tool);
     offer_after(3.5, object, next_step);
 }
 
 void Outdoor::wet(const SpraySpot& spot, const Tool& can, Sprite* drop) {
     hide_rings();
+    // If it has met two spots at once, their motions would add up and throw the can and its drop aside.
+    can.use->stop_actions();
+    drop->stop_actions();
     can.use->set_position(spot.can_at);
     drop->set_position(spot.drop_start);
     drop->run(repeat(2, sequence(show(), fade_to(0.3, 255), together(move_to(0.5, spot.drop_end), fade_to(0.5, 0)),
                                  hide(), place(spot.drop_start))));
     spot.liquid->after(0.7, fade_to(0.1, 150), delay(0.7), fade_to(0.1, 255));
     after(0.8, sound("drop_new.mp3"), delay(0.8), sound("drop_new.mp3"));
-    send_home_after(1.8, can);
+    can.go_home_after(1.8);
 }
 
 void Outdoor::finish_foaming(Object& object, const Cleaning& cleaning) {

@@ -5,11 +5,11 @@
 
 namespace cuddleton {
 
-namespace {
-
-constexpr Point tool_parking{20000, 20000};
-
-} // namespace
+Particles* Outdoor::Tool::add_effect(const char* file, Point at) {
+    Particles* effect = add_working_effect(use, file, at);
+    show_working = [effect](bool working) { effect->set_visible(working); };
+    return effect;
+}
 
 bool Outdoor::Job::begun() const {
     return std::ranges::any_of(targets, &Target::done);
@@ -31,34 +31,12 @@ std::vector<Outdoor::Job*> Outdoor::Object::jobs_at(int pick_step) {
     return found;
 }
 
-// Until it is offered, a tool waits `waits_left` points to the left of its home.
-Outdoor::Tool Outdoor::add_tool(const char* thumb, Point thumb_home, const char* use, Point use_home, float waits_left,
-                                int z_order) {
-    return {.thumb = add_sprite(thumb, thumb_home - Point{waits_left, 0}, z_order),
-            .use = add_hidden_sprite(use, use_home - Point{waits_left, 0}, z_order),
-            .thumb_home = thumb_home,
-            .use_home = use_home,
-            .thumb_exit = {-300, thumb_home.y}};
+TrayTool Outdoor::add_tool(const char* thumb, Point home, float waits_left) {
+    return add_tray_tool(thumb, home, waits_left, tool_z);
 }
 
-Outdoor::Tool Outdoor::dragged_whole(Sprite* sprite, Point home) {
-    return {.thumb = sprite, .use = sprite, .thumb_home = home, .use_home = home, .thumb_exit = {-300, home.y}};
-}
-
-Particles* Outdoor::add_effect(Tool& tool, const char* file, Point at) {
-    Particles* effect = tool.use->add(std::make_unique<Particles>(file), 50);
-    effect->set_position(at);
-    effect->set_duration(Particles::endless);
-    effect->set_visible(false);
-    tool.show_working = [effect](bool working) { effect->set_visible(working); };
-    return effect;
-}
-
-Sprite* Outdoor::add_ring(Point at, float scale, int z_order, double spin_seconds) {
-    Sprite* ring = rings.emplace_back(add_hidden_sprite("Ring.png", at, z_order));
-    ring->set_scale(scale);
-    ring->run(forever(rotate_to(spin_seconds, 720)));
-    return ring;
+Sprite* Outdoor::add_ring(Point at, float scale, double spin_seconds, int z_order) {
+    return rings.emplace_back(add_spinning_ring("Ring.png", at, scale, spin_seconds, z_order));
 }
 
 void Outdoor::hide_rings() {
@@ -92,17 +70,14 @@ void Outdoor::on_touch_ended() {
 
 void Outdoor::pick(Object& object, Job& job) {
     Tool& tool = *job.tool;
-    hide_hint();
-    click();
+    pick_up();
     if (tool.working_sound) tool.loop.start(tool.working_sound);
-    tool.thumb->set_visible(false);
-    tool.use->set_visible(true);
+    tool.take();
     for (const Target& target : job.targets) {
         if (target.ring_at) target.ring->set_position(*target.ring_at);
         if (target.ring) target.ring->set_visible(!target.done);
     }
     job.on_pick();
-    touch_lock = 1;
     object.last_picked = &job;
     object.step = job.pick_step + 1;
 }
@@ -110,15 +85,13 @@ void Outdoor::pick(Object& object, Job& job) {
 // What was achieved stays, and a child who has got one target done needs the hand no more.
 void Outdoor::release(Object& object, Job& job) {
     const Tool& tool = *job.tool;
-    hide_hint();
-    if (std::ranges::none_of(object.jobs_at(job.pick_step), &Job::begun)) drag_hint_after(0.5, job.hint);
+    remind(job.hint, std::ranges::none_of(object.jobs_at(job.pick_step), &Job::begun));
     hide_rings();
-    audio().play("return_tool.mp3");
+    let_go();
     tool.loop.stop();
     if (!tool.runs_on_when_released) tool.show_working(false);
-    send_home_after(0, tool);
+    tool.go_home_after(0);
     job.on_release();
-    unlock_after(0.6);
     object.step = job.pick_step;
 }
 
@@ -130,19 +103,21 @@ bool Outdoor::reaches(const Job& job, const Target& target) const {
 bool Outdoor::scrub(Job& job, Rub rub) {
     const Tool& tool = *job.tool;
     const bool fading = rub.step < 0;
+    const int final_opacity = fading ? Opacity::cleared : Opacity::ready;
     for (Target& target : job.targets) {
         if (!reaches(job, target)) continue;
         const int rubbed = target.sprite->opacity() + rub.step;
         target.done = fading ? rubbed <= rub.finished_at : rubbed >= rub.finished_at;
-        const int opacity = !target.done ? rubbed : fading ? Opacity::cleared : Opacity::ready;
+        const int opacity = target.done ? final_opacity : rubbed;
         target.sprite->set_opacity(opacity);
         if (target.dirt) target.dirt->set_opacity(opacity);
         if (target.partner) target.partner->set_opacity(255 - opacity);
 
-        const bool pausing = target.done && rub.with_burst;
-        tool.show_working(!pausing);
-        pausing ? tool.loop.pause() : tool.loop.resume();
-        if (pausing) {
+        tool.show_working(true);
+        tool.loop.resume();
+        if (target.done && rub.with_burst) {
+            tool.show_working(false);
+            tool.loop.pause();
             target.ring->set_visible(false);
             finish_burst(target.sprite->position());
         }
@@ -153,30 +128,20 @@ bool Outdoor::scrub(Job& job, Rub rub) {
 // While a tool does its work by itself, the object's step is one that no touch answers.
 void Outdoor::settle(Object& object, int settling_step, double seconds, int next_step) {
     object.step = settling_step;
-    after(seconds, [&object, next_step] { object.step = next_step; });
-}
-
-void Outdoor::send_home_after(double seconds, const Tool& tool) {
-    tool.use->after(seconds, glide_to(0.5, tool.use_home));
-    if (tool.use == tool.thumb) return;
-    tool.use->after(seconds + 0.5, hide());
-    tool.thumb->after(seconds + 0.5, show());
+    after(seconds, stepping(object.step, next_step));
 }
 
 // The tray leaves with the tool on it.
 void Outdoor::withdraw_after(double seconds, const Tool& tool) {
     send_tray_away_after(seconds);
-    tool.thumb->after(seconds, glide_to(0.5, tool.thumb_exit));
-    if (tool.use != tool.thumb) tool.use->after(seconds, place(tool_parking));
+    tool.leave_after(seconds);
 }
 
 // The tray comes in with the tools of a step. The hand shows what to do with them, and only then can they be picked.
 void Outdoor::offer_after(double seconds, Object& object, int pick_step) {
     bring_tray_after(seconds);
     for (const Job* job : object.jobs_at(pick_step)) {
-        const Tool& tool = *job->tool;
-        tool.thumb->after(seconds, glide_to(1.0, tool.thumb_home));
-        if (tool.use != tool.thumb) tool.use->after(seconds, glide_to(1.0, tool.use_home));
+        job->tool->arrive_after(seconds);
         drag_hint_after(seconds + 1.0, job->hint);
     }
     lock_for(seconds + 1.1);
@@ -186,7 +151,8 @@ void Outdoor::put_away(const Tool& tool, double pause) {
     hide_rings();
     tool.loop.stop();
     tool.show_working(false);
-    send_home_after(pause, tool);
+    tool.go_home_after(pause);
+    tool.park_after(pause + 0.5);
     withdraw_after(pause + 1.0, tool);
 }
 
@@ -196,18 +162,20 @@ void Outdoor::change_tool(Object& object, int next_step, double pause) {
     object.step = next_step;
 }
 
+void Outdoor::withdraw_hammer_after(double seconds) {
+    withdraw_after(seconds, hammer);
+    hammer.use->after(seconds, glide_to(0.5, {130.704086 - 300, 93.600182}));
+}
+
 // Two blows of the hammer on a nail or a screw, ticks and praise, and the hammer goes home.
 void Outdoor::strike(const Sprite* pin, Point striking_point, float resting_angle, float raised_angle) {
-    Particles* ticks = add_particles("okicon.plist", pin->position(), Particles::endless, 10);
-    ticks->set_visible(false);
-    ticks->after(1.7, show(), delay(0.5), hide());
-    after(1.7, sound("coloring_selected.mp3"), [this] { praise_after(0.1); });
+    finish_burst_after(1.7, pin->position());
 
     // If it has met two nails at once, two glides home would add up and throw it off the screen.
     hammer.use->stop_actions();
     hammer.use->set_position(striking_point);
     hammer.use->run(repeat(2, sequence(delay(0.2), rotate_to(0.3, raised_angle), rotate_to(0.3, resting_angle))));
-    send_home_after(1.7, hammer);
+    hammer.go_home_after(1.7);
     after(0.8, sound("hammer.mp3"), delay(0.8), sound("hammer.mp3"));
     unlock_after(2.4);
 }

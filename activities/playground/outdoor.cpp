@@ -5,7 +5,7 @@ namespace cuddleton {
 
 namespace {
 
-constexpr Point skeleton_parking{215.436508 + 20000, 8.400142};
+constexpr Point far_to_the_right{20000, 0};
 
 } // namespace
 
@@ -19,12 +19,11 @@ Outdoor::Outdoor() : PlayActivity(1) {
     swing.small = add_sprite("outdoor_small_swing_dirty.png", {849.126953, 573.600403});
     add_seesaw();
 
-    playground_skeleton = add_skeleton("play_groumd", "shisaw_ani", skeleton_parking);
+    playground_skeleton = add_skeleton("play_groumd", "shisaw_ani", skeleton_home + far_to_the_right);
     playground_skeleton->set_visible(false);
 
     add_slider();
     add_bench();
-    add_cleaning_tools();
     add_trampoline();
     add_swing();
 
@@ -82,8 +81,8 @@ void Outdoor::show_babies_after(double seconds, const char* animation, Point at,
     });
 }
 
-void Outdoor::end_show_after(double seconds) {
-    playground_skeleton->after(seconds, place(skeleton_parking));
+void Outdoor::end_show_after(double seconds, Point leaves_from) {
+    playground_skeleton->after(seconds, place(leaves_from + far_to_the_right));
 }
 
 // A show draws the object itself, so that it can move with the babies.

@@ -14,18 +14,16 @@ public:
     Outdoor();
 
 private:
-    /// Lies on the tray as `thumb` and follows the finger as `use`. For a thing dragged whole they are one sprite.
-    struct Tool {
-        Sprite* thumb = nullptr;
-        Sprite* use = nullptr;
-        Point thumb_home{};
-        Point use_home{};
-        Point thumb_exit{};
+    struct Tool : TrayTool {
+        Tool(const TrayTool& tool = {}) : TrayTool(tool) {}
+
         const char* working_sound = nullptr;
-        ToolLoop loop{};
+        ToolLoop loop;
         /// Turns its sparks, mist or water on and off.
         std::function<void(bool working)> show_working = [](bool) {};
         bool runs_on_when_released = false;
+
+        Particles* add_effect(const char* file, Point at);
     };
 
     struct Target {
@@ -107,6 +105,10 @@ private:
     static constexpr int view_z = 3;
     static constexpr int tool_z = 5;
 
+    static constexpr Point ring_parking{2000, 2000};
+    /// The skeleton waits far to the right of this until a show needs it.
+    static constexpr Point skeleton_home{215.436508, 8.400142};
+
     // outdoor.cpp: the views, and what follows when an object is finished.
     void add_view(Object& object);
     Sprite* add_to_view(const Object& object, const char* picture, Point at, int opacity = 255);
@@ -114,18 +116,15 @@ private:
     static void close_view_after(double seconds, const Object& object);
     void unlock_next(Object& next, Point tap_hint, double seconds);
     void show_babies_after(double seconds, const char* animation, Point at, bool loop = true);
-    void end_show_after(double seconds);
+    void end_show_after(double seconds, Point leaves_from);
     static void make_way_for_show(std::initializer_list<Sprite*> sprites, double after_seconds, double for_seconds);
     void cheer_after(double seconds, double duration);
     void setParticlesPos(float x, float y);
     void end_particle();
 
     // jobs.cpp: what all tools do alike.
-    Tool add_tool(const char* thumb, Point thumb_home, const char* use, Point use_home, float waits_left = 500,
-                  int z_order = tool_z);
-    static Tool dragged_whole(Sprite* sprite, Point home);
-    static Particles* add_effect(Tool& tool, const char* file, Point at);
-    Sprite* add_ring(Point at, float scale = 1, int z_order = view_z, double spin_seconds = 3);
+    TrayTool add_tool(const char* thumb, Point home, float waits_left = 500);
+    Sprite* add_ring(Point at, float scale = 1, double spin_seconds = 3, int z_order = view_z);
     void hide_rings();
     void on_pick() override;
     void on_touch_moved() override;
@@ -135,15 +134,16 @@ private:
     bool reaches(const Job& job, const Target& target) const;
     bool scrub(Job& job, Rub rub);
     void settle(Object& object, int settling_step, double seconds, int next_step);
-    static void send_home_after(double seconds, const Tool& tool);
     void withdraw_after(double seconds, const Tool& tool);
     void offer_after(double seconds, Object& object, int pick_step);
     void put_away(const Tool& tool, double pause = 0.5);
     void change_tool(Object& object, int next_step, double pause = 0.5);
+    void withdraw_hammer_after(double seconds);
     void strike(const Sprite* pin, Point striking_point, float resting_angle, float raised_angle);
 
     // seesaw.cpp
     void add_seesaw();
+    void add_seesaw_tools();
     void plan_seesaw();
     void place_seesaw_plank(Job& job);
     void place_nail(Job& job, Point hole);

@@ -38,18 +38,25 @@ void Outdoor::add_seesaw() {
     seesaw_back_part = add_sprite("outdoor_shisaw_part_back.png", {278.535126, 292.800262});
     seesaw_fixed = add_hidden_sprite("outdoor_shisaw_mid_fix.png", {283.943573, 303.600281});
     seesaw_front_part = add_sprite("outdoor_shisaw_part.png", {278.535126, 265.200256});
-    seesaw_broken = dragged_whole(add_sprite("outdoor_shisaw_mid_down.png", plank_home), plank_home);
+    seesaw_broken = TrayTool(add_sprite("outdoor_shisaw_mid_down.png", plank_home), plank_home);
+    add_seesaw_tools();
+    plan_seesaw();
+}
 
+// They lie below the other objects' views, which cover them.
+void Outdoor::add_seesaw_tools() {
     for (std::size_t k = 0; k < nail.size(); ++k) {
-        const NailPlaces& places = nail_places[k];
-        nail_ring[k] = add_ring(places.hole + Point{-10, -10}, 0.5f, 3, 2);
-        nail[k] = add_tool("outdoor_nail_thmb.png", places.home, "outdoor_nail_ani_1.png", places.home, 500, 3);
+        nail[k] = add_tray_tool("outdoor_nail_thmb.png", nail_places[k].home, 500, view_z);
     }
-    hammer = add_tool("outdoor_hammer_thmb.png", {116.28154, 93.600182}, "outdoor_hammer_use.png",
-                      {130.704086, 93.600182}, 500, 3);
+    for (std::size_t k = 0; k < nail.size(); ++k) {
+        nail_ring[k] = add_ring(nail_places[k].hole + Point{-10, -10}, 0.5f, 2);
+    }
+    for (Tool& each : nail) each.add_use("outdoor_nail_ani_1.png", each.thumb_home);
+
+    hammer = add_tray_tool("outdoor_hammer_thmb.png", {116.28154, 93.600182}, 500, view_z);
+    hammer.add_use("outdoor_hammer_use.png", {130.704086, 93.600182}, Point{130 - 500, 284.845215});
     hammer.use->set_anchor({0.9, 0.3});
     hammer.thumb_exit = hammer.thumb_home + Point{-300, 0};
-    plan_seesaw();
 }
 
 void Outdoor::plan_seesaw() {
@@ -89,14 +96,14 @@ void Outdoor::place_nail(Job& job, Point hole) {
     if (!reaches(job, own_ring)) return;
     own_ring.done = true;
     hide_rings();
-    job.tool->use->run(move_to(0.5, hole), sound("Veltan_P043_screw_putdown.mp3"));
+    job.tool->use->run(settling_into(hole));
     settle(seesaw, nail_going_in, 0.5, nails_offered);
     unlock_after(0.6);
     if (++nails_placed < std::ssize(nail)) return;
 
     send_tray_away_after(1.0);
     offer_after(2.0, seesaw, hammer_offered);
-    after(3.0, [this] { seesaw.step = hammer_offered; });
+    after(3.0, stepping<int>(seesaw.step, hammer_offered));
 }
 
 void Outdoor::hammer_nails(Job& job) {
@@ -117,11 +124,11 @@ void Outdoor::hammer_nails(Job& job) {
 
 void Outdoor::finish_seesaw() {
     seesaw.step = seesaw_finished;
-    withdraw_after(3.5, hammer);
+    withdraw_hammer_after(3.5);
     make_way_for_show({seesaw_fixed, seesaw_back_part, seesaw_front_part}, 4, 7);
     playground_skeleton->set_scale(0.8f); // and so it stays, for every later show
     show_babies_after(4, "shisaw_ani", {221.746353, 49.200207});
-    end_show_after(11);
+    end_show_after(11, skeleton_home);
     cheer_after(4, 6.7);
     unlock_next(slider, {78.422386, 499.200348}, 11);
 }

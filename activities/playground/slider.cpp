@@ -20,8 +20,11 @@ enum SliderStep {
 };
 
 constexpr std::array<Point, 2> scratch_points{{{261.408356, 361.200317}, {638.197266, 363.600281}}};
-constexpr std::array<Point, 2> ring_points{{{261.408356, 358.800293}, {635.493042, 363.600281}}};
 constexpr Point part_home{868.957886, 222.000259};
+constexpr Point out_of_sight{2000, 2000};
+
+/// Any higher, and the end of the welder's hose would show.
+constexpr float highest_welder = 326;
 
 } // namespace
 
@@ -29,39 +32,42 @@ void Outdoor::add_slider() {
     preload("outdoor_small_slider_fix.png");
     add_view(slider);
     big_slider = add_to_view(slider, "outdoor_big_slider_broken.png", {499.38028, 457.200348});
-    slider_part = dragged_whole(add_to_view(slider, "outdoor_big_slider_broken_part.png", part_home), part_home);
-    for (std::size_t k = 0; k < scratch_points.size(); ++k) {
-        slider_scratch[k] = add_to_view(slider, "outdoor_slider_scratch1.png", scratch_points[k]);
-        slider_seam[k] = add_to_view(slider, "outdoor_scratch_2.png", scratch_points[k], Opacity::cleared);
-        slider_colour[k] = add_to_view(slider, "outdoor_slider_color.png", scratch_points[k], Opacity::cleared);
-        slider_ring[k] = add_ring(ring_points[k]);
-    }
+    slider_part = TrayTool(add_to_view(slider, "outdoor_big_slider_broken_part.png", part_home), part_home);
+
+    const auto add_pair = [this](const char* picture, int opacity) {
+        return std::array{add_to_view(slider, picture, scratch_points[0], opacity),
+                          add_to_view(slider, picture, scratch_points[1], opacity)};
+    };
+    slider_scratch = add_pair("outdoor_slider_scratch1.png", Opacity::ready);
+    slider_seam = add_pair("outdoor_scratch_2.png", Opacity::cleared);
+    slider_colour = add_pair("outdoor_slider_color.png", Opacity::cleared);
+    slider_ring = {add_ring({261.408356, 358.800293}), add_ring({635.493042, 363.600281})};
     add_slider_tools();
     plan_slider();
 }
 
 void Outdoor::add_slider_tools() {
+    tube = add_tool("outdoor_solution_tube_thmb.png", {127.99984, 67.200226});
     cream = add_sprite("outdoor_cream.png", {832.000183, 454.800323}, tool_z);
     cream->set_scale(0);
     cream->set_anchor({0.1, 0.5});
-    tube = add_tool("outdoor_solution_tube_thmb.png", {127.99984, 67.200226}, "outdoor_solution_tube_use.png",
-                    {112.67588, 79.200211});
+    tube.add_use("outdoor_solution_tube_use.png", {112.67588, 79.200211}, tube.thumb->position());
 
-    weld = add_tool("outdoor_welding_thmb.png", {127.99984, 67.200226}, "outdoor_welding_use.png",
-                    {148.732254, 30.000183});
+    weld = add_tool("outdoor_welding_thmb.png", {127.99984, 67.200226});
+    weld.add_use("outdoor_welding_use.png", {148.732254, 30.000183}, Point{-500, 30.000183});
     weld.use->set_anchor({0.3, 0.7});
     weld.working_sound = "welding.mp3";
-    add_effect(weld, "Welding_spark.plist", {-25, 534.000427});
+    weld.add_effect("Welding_spark.plist", {-25, 534.000427});
 
-    colour_spray = add_tool("outdoor_color_spray_thmb.png", {122.5914, 127.200233}, "outdoor_color_spray_use.png",
-                            {118.084366, 123.600204});
+    colour_spray = add_tool("outdoor_color_spray_thmb.png", {122.5914, 127.200233});
+    colour_spray.add_use("outdoor_color_spray_use.png", {118.084366, 123.600204});
     colour_spray.working_sound = "Veltan_spray.mp3";
-    add_effect(colour_spray, "QZ_sprayParticle.plist", {12.619519, 112.800186});
+    colour_spray.add_effect("QZ_sprayParticle.plist", {12.619519, 112.800186});
 
     // While it polishes, a whirling twin takes the shiner's place.
     const std::vector<std::string> whirl{"outdoor_swing_shiner__ani_1.png", "outdoor_swing_shiner__ani_2.png"};
-    shiner =
-        add_tool("outdoor_shining_tool_thmb.png", {131.605499, 82.800163}, whirl[0].c_str(), {168.563232, 21.600161});
+    shiner = add_tool("outdoor_shining_tool_thmb.png", {131.605499, 82.800163});
+    shiner.add_use(whirl[0], {168.563232, 21.600161});
     shiner_anim = add_hidden_sprite(whirl[0], shiner.use->position(), tool_z);
     for (Sprite* twin : {shiner.use, shiner_anim}) twin->set_anchor({0.8, 0.2});
     shiner_anim->run(forever(animate(whirl, 0.25)));
@@ -78,8 +84,7 @@ void Outdoor::plan_slider() {
                                    {.sprite = from[1], .ring = slider_ring[1], .partner = into[1]}};
     };
     const auto weld_scratches = [this](Job& job) {
-        // Any higher, and the end of its hose would show.
-        if (touch_point.y > 326) weld.use->set_position({touch_point.x, 325});
+        if (touch_point.y > highest_welder) weld.use->set_position({touch_point.x, highest_welder - 1});
         if (scrub(job, wear_away)) change_tool(slider, spray_offered);
     };
     const auto paint_seams = [this](Job& job) {
@@ -127,6 +132,7 @@ void Outdoor::spread_cream() {
     cream->run(scale_to(1.0, 1));
     tube.use->set_position({917.633972, 457.200348});
     tube.use->run(move_to(1.0, {953.690369, 510.000397}), delay(0.5), move_to(0.5, tube.use_home), hide());
+    tube.park_after(2.0, out_of_sight);
     tube.thumb->after(2.0, show());
     withdraw_after(2.5, tube);
     drag_hint_after(3.0, slider.jobs_at(part_offered).front()->hint);
@@ -151,13 +157,14 @@ void Outdoor::finish_slider() {
     slider.small->set_position({285.746399, 546.000366});
     put_away(shiner);
     shiner_anim->stop_actions();
+    shiner_anim->set_position(out_of_sight);
 
     make_way_for_show({big_slider, slider_part.use}, 2.5, 10);
     show_babies_after(2.5, "boy_slider", stage, false);
     cheer_after(2.5, 3);
     show_babies_after(7.5, "girl_slider2", stage, false);
     cheer_after(7.5, 3);
-    end_show_after(12.5);
+    end_show_after(12.5, skeleton_home);
     close_view_after(12.5, slider);
     unlock_next(bench, {514.704224, 625.200439}, 13);
 }

@@ -41,7 +41,7 @@ void Outdoor::add_swing() {
                              add_to_view(swing, "outdoor_liquid.png", {521.014099, 324.000305}, Opacity::cleared)};
     Sprite* water = add_to_view(swing, "outdoor_water.png", {521.915466, 321.600281});
     const auto bubbles = add_bubbles(bubble_points);
-    const std::array ring{add_ring({2000, 2000}), add_ring({2000, 2000}), add_ring({2000, 2000})};
+    const std::array ring{add_ring(ring_parking), add_ring(ring_parking), add_ring(ring_parking)};
 
     const Cleaning cleaning{
         .hints = {.spray1 = {{63.098427, 73.200211}, {460.61972, 303.600281}},
@@ -89,7 +89,7 @@ void Outdoor::finish_swing() {
     show_babies_after(2, "girl_swing", stage);
     show_babies_after(8, "boy_swing2", stage);
     cheer_after(2, 11.8);
-    end_show_after(14);
+    end_show_after(14, {447.999969, 168.000214});
     close_view_after(14.5, swing);
     schedule_once(&Outdoor::end_particle, 15);
 }

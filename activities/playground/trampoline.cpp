@@ -21,6 +21,8 @@ constexpr std::array<Point, 50> bubble_points{{
     {556.169006, 320.400299}, {612.056396, 336.000275},
 }};
 
+constexpr std::array<Point, 2> outer_ring{{{230.760452, 315.600281}, {769.802917, 379.200287}}};
+
 } // namespace
 
 void Outdoor::add_trampoline() {
@@ -39,8 +41,8 @@ void Outdoor::add_trampoline() {
         add_pair("outdoor_liquid.png", {325.408356, 346.800293}, {640.901489, 354.000305}, Opacity::cleared);
     const auto water = add_pair("outdoor_water.png", liquid2[0]->position(), liquid2[1]->position());
     const auto bubbles = add_bubbles(bubble_points);
-    const std::array ring{add_ring({2000, 2000}), add_ring({2000, 2000})};
-    constexpr std::array<Point, 2> outer_ring{{{230.760452, 315.600281}, {769.802917, 379.200287}}};
+    const std::array ring{add_ring(ring_parking), add_ring(ring_parking)};
+    add_cleaning_tools(); // which the swing uses too
 
     // Each spray reaches for one patch of dirt and wets the one beside it.
     const Cleaning cleaning{
@@ -84,11 +86,12 @@ void Outdoor::add_trampoline() {
 }
 
 void Outdoor::finish_trampoline() {
+    constexpr Point stage{447.999969, 46.800152};
     trampoline.small->set_picture("outdoor_small_jumping_clean.png");
     make_way_for_show({big_trampoline}, 2, 6);
-    show_babies_after(2, "jumping", {447.999969, 46.800152});
+    show_babies_after(2, "jumping", stage);
     cheer_after(2, 5.5);
-    end_show_after(8);
+    end_show_after(8, stage);
     close_view_after(8.5, trampoline);
     unlock_next(swing, {768.000061, 538.800354}, 9);
 }

@@ -67,7 +67,7 @@ void puppy_surgery::drag_board() {
     board->run(together(jump_to(0.5, part->position(), 100), rotate_to(0.5, 720), scale_to(0.5, 0)));
     board->set_opacity(Opacity::done);
     part->after(0.5, show());
-    set_after(0.5, yard_step, YardStep::pick_board);
+    after(0.5, stepping(yard_step, YardStep::pick_board));
     yard_step = YardStep::board_landing;
     praise_after(0.4);
     unlock_after(0.6);

@@ -37,7 +37,7 @@ void puppy_surgery::drag_garbage() {
     schedule_once(&puppy_surgery::table_object_scalling, 3.0);
     unlock_after(1.0);
     praise_after(0.8);
-    set_after(0.8, yard_step, YardStep::pick_garbage);
+    after(0.8, stepping(yard_step, YardStep::pick_garbage));
     yard_step = YardStep::garbage_landing;
     if (rubbish->all_binned()) finish_garbage();
 }

@@ -8,6 +8,7 @@ namespace {
 constexpr Point patch_spots[] = {{384.901337, 320.400299}, {593.12677, 344.400299}, {800.450745, 356.400299}};
 constexpr DragHint shears_to_grass{{72.112488, 49.200207}, {334.422455, 291.600281}};
 constexpr Point shear_blades{-60, 0}; ///< from the finger
+constexpr int trimmed_at = 20;        ///< the opacity at which a patch is done
 
 } // namespace
 
@@ -17,37 +18,32 @@ void puppy_surgery::add_grass() {
 }
 
 void puppy_surgery::add_shears() {
-    const Point parked = tray_home + Point{-400, 0};
-    shears_thumbnail = add_sprite("castel_hedge_shear_thmb.png", parked);
-    still_shears = add_hidden_sprite("castel_hedge_shear_ani_1.png", parked);
-    cutting_shears = add_hidden_sprite("castel_hedge_shear_ani_1.png", parked);
+    shears = add_tray_tool("castel_hedge_shear_thmb.png", tray_home, 400);
+    shears.add_use("castel_hedge_shear_ani_1.png", tray_home);
+    cutting_shears = add_hidden_sprite("castel_hedge_shear_ani_1.png", shears.use->position());
     cutting_shears->run(forever(animate({"castel_hedge_shear_ani_1.png", "castel_hedge_shear_2.png"}, 0.25)));
-
-    cutting_sparks = cutting_shears->add(std::make_unique<Particles>("hairCombingOrange.plist"), 50);
-    cutting_sparks->set_position({50.47871, 76.800156});
-    cutting_sparks->set_duration(Particles::endless);
-    cutting_sparks->set_visible(false);
+    cutting_sparks = add_working_effect(cutting_shears, "hairCombingOrange.plist", {50.47871, 76.800156});
 }
 
 void puppy_surgery::bring_shears() {
     drag_hint_after(3.0, shears_to_grass);
-    set_after(0.8, yard_step, YardStep::pick_shears);
+    after(0.8, stepping(yard_step, YardStep::pick_shears));
     bring_tray_after(2.0);
-    for (Sprite* shears : {shears_thumbnail, still_shears, cutting_shears})
-        shears->after(2.0, glide_to(1.0, tray_home));
+    shears.arrive_after(2.0);
+    cutting_shears->after(2.0, glide_to(1.0, tray_home));
     lock_for(3.1);
 }
 
 void puppy_surgery::pick_shears() {
-    if (!touched(shears_thumbnail)) return;
+    if (!touched(shears.thumb)) return;
     pick_up();
     shear_sound.start("Scissors.mp3");
-    take_from_tray(shears_thumbnail, still_shears);
+    shears.take();
     yard_step = YardStep::trimming;
 }
 
 void puppy_surgery::drag_shears() {
-    still_shears->set_position(touch_point);
+    shears.use->set_position(touch_point);
     cutting_shears->set_position(touch_point);
     probe->set_position(touch_point + shear_blades);
     shear_sound.resume();
@@ -64,7 +60,7 @@ void puppy_surgery::trim(Sprite* patch) {
     show_shears_cutting(true);
     if (left >= 160 && left <= 180) patch->set_picture("castel_grass_ani_2.png");
     if (left >= 100 && left <= 120) patch->set_picture("castel_grass_ani_3.png");
-    if (left > 20) return;
+    if (left > trimmed_at) return;
 
     ++grass_count;
     shear_sound.pause();
@@ -73,7 +69,7 @@ void puppy_surgery::trim(Sprite* patch) {
 }
 
 void puppy_surgery::show_shears_cutting(bool cutting) {
-    still_shears->set_visible(!cutting);
+    shears.use->set_visible(!cutting);
     cutting_shears->set_visible(cutting);
     cutting_sparks->set_visible(cutting);
 }
@@ -83,21 +79,20 @@ void puppy_surgery::release_shears() {
     shear_sound.stop();
     show_shears_cutting(false);
     let_go();
-    put_back_on_tray(shears_thumbnail, still_shears, tray_home);
+    shears.go_home_after(0);
     cutting_shears->run(glide_to(0.5, tray_home));
     yard_step = YardStep::pick_shears;
 }
 
 void puppy_surgery::finish_grass() {
-    constexpr Point off_screen{-300, 60};
+    constexpr Point parking{20000, 2000};
     shear_sound.stop();
     show_shears_cutting(false);
-    for (Sprite* shears : {still_shears, cutting_shears}) {
-        shears->run(glide_to(0.5, tray_home), hide(), place({20000, 2000}));
-    }
-    shears_thumbnail->after(0.5, show());
-    shears_thumbnail->after(1.0, glide_to(0.5, off_screen));
-    send_tray_away_after(1.0, off_screen.x);
+    shears.go_home_after(0);
+    shears.park_after(0.5, parking);
+    cutting_shears->run(glide_to(0.5, tray_home), place(parking));
+    shears.leave_after(1.0);
+    send_tray_away_after(1.0, shears.thumb_exit.x);
     bring_boards();
 }
 

@@ -54,12 +54,13 @@ puppy_surgery::Pour* puppy_surgery::Castle::pour_in(MouldPhase phase) {
 void puppy_surgery::add_castles() {
     choice_popup = add(std::make_unique<Layer>(), 2);
     choice_popup->set_scale(0);
-    add_sprite_to(choice_popup, "indoor_black_bg.png", {512, 384});
-    for (int number = 1; Castle & castle : castles) {
-        castle.plan = &castle_plans[number - 1];
+    add_sprite_to(choice_popup, "indoor_black_bg.png", screen_centre);
+    for (int number = 1; const CastlePlan& plan : castle_plans) {
+        Castle& castle = castles[number - 1];
+        castle.plan = &plan;
         castle.thumbnail =
-            add_sprite_to(choice_popup, numbered("castel_%d_thmb_selection.png", number), castle.plan->thumbnail);
-        castle.shadow = add_hidden_sprite(numbered("castel_%d_shadow.png", number), castle.plan->shadow);
+            add_sprite_to(choice_popup, numbered("castel_%d_thmb_selection.png", number), plan.thumbnail);
+        castle.shadow = add_hidden_sprite(numbered("castel_%d_shadow.png", number), plan.shadow);
         ++number;
     }
 
@@ -148,13 +149,12 @@ void puppy_surgery::pour_piece(Castle& castle, Pour& pour, const Piece& piece) {
     mould.turn_over(true, pour.plan->sand_pour_point);
     mould.body->set_position(piece.plan->pour_spot);
     mould.body->set_scale(piece.plan->mould_scale);
-    mould.body->run(
-        shaking(piece.plan->shake), [&mould] { mould.turn_over(false, mould.sand_rest); },
-        glide_to(0.5, pour.plan->bench_spot));
+    const auto turn_upright = [&mould] { mould.turn_over(false, mould.sand_rest); };
+    mould.body->run(shaking(piece.plan->shake), turn_upright, glide_to(0.5, pour.plan->bench_spot));
     mould.body->after(3.4, mould_pulse());
 
     castle.castle_step = castle.step_of(pour, MouldPhase::pouring);
-    set_after(3.4, castle.castle_step, castle.step_of(pour, MouldPhase::on_bench));
+    after(3.4, stepping(castle.castle_step, castle.step_of(pour, MouldPhase::on_bench)));
     unlock_after(3.6);
 }
 
@@ -171,10 +171,10 @@ void puppy_surgery::finish_mould(Castle& castle, Pour& pour) {
     });
 
     if (next) {
-        set_after(3.4, castle.castle_step, castle.step_of(*next, MouldPhase::on_bench));
+        after(3.4, stepping(castle.castle_step, castle.step_of(*next, MouldPhase::on_bench)));
         lock_for(4.0);
     } else {
-        set_after(3.4, castle.castle_step, castle.plan->final_step);
+        after(3.4, stepping(castle.castle_step, castle.plan->final_step));
         castle.shadow->set_visible(false);
         bring_ornaments();
     }

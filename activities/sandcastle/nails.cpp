@@ -33,8 +33,6 @@ constexpr CornerPlan corner_plans[] = {
 // clang-format on
 constexpr std::size_t strike_order[] = {0, 3, 1, 2};
 
-constexpr Point hammer_thumbnail_home{116.28154, 93.600182};
-constexpr Point hammer_home{130.704086, 93.600182};
 constexpr Point hammer_head{-150, 10}; ///< from the finger
 
 constexpr DragHint nail_to_ring{{127.098465, 76.800156}, {239.774551, 412.800323}};
@@ -45,30 +43,28 @@ constexpr DragHint hammer_to_nail{{62.197014, 50.40013}, {242.478775, 411.600342
 void puppy_surgery::add_nails() {
     preload("castel_nail_use_2.png");
     for (std::size_t i = 0; i < corners.size(); ++i) {
-        corners[i].thumbnail = add_sprite("castel_nail_thmb.png", corner_plans[i].on_tray + Point{-200, 0});
+        corners[i].nail = add_tray_tool("castel_nail_thmb.png", corner_plans[i].on_tray, 200);
     }
     for (std::size_t i = 0; i < corners.size(); ++i) {
-        corners[i].ring = add_hidden_sprite("white_ring.png", corner_plans[i].ring);
-        corners[i].ring->set_scale(0.7f);
-        corners[i].ring->run(forever(rotate_to(2.0, 720)));
+        corners[i].ring = add_spinning_ring("white_ring.png", corner_plans[i].ring, 0.7f, 2.0);
     }
-    for (std::size_t i = 0; i < corners.size(); ++i) {
-        corners[i].nail = add_hidden_sprite("castel_nail_use_1.png", corner_plans[i].on_tray + Point{-500, 0});
+    for (Corner& corner : corners) {
+        const Point home = corner.nail.thumb_home;
+        corner.nail.add_use("castel_nail_use_1.png", home, home + Point{-500, 0});
     }
 }
 
 void puppy_surgery::add_hammer() {
-    hammer_thumbnail = add_sprite("castel_hammer_thmb.png", hammer_thumbnail_home + Point{-500, 0}, 3);
-    hammer = add_hidden_sprite("castel_hammer_use.png", {130 - 500, 284.845215}, 3);
-    hammer->set_anchor(head_to_the_left.anchor);
+    hammer = add_tray_tool("castel_hammer_thmb.png", {116.28154, 93.600182}, 500, 3);
+    hammer.add_use("castel_hammer_use.png", {130.704086, 93.600182}, Point{130 - 500, 284.845215});
+    hammer.use->set_anchor(head_to_the_left.anchor);
+    hammer.thumb_exit = hammer.thumb_home + Point{-300, 0};
 }
 
 void puppy_surgery::bring_nails() {
     drag_hint_after(2.0, nail_to_ring);
     bring_tray_after(1.0);
-    for (std::size_t i = 0; i < corners.size(); ++i) {
-        corners[i].thumbnail->after(1.0, glide_to(1.0, corner_plans[i].on_tray));
-    }
+    for (const Corner& corner : corners) corner.nail.thumb->after(1.0, glide_to(1.0, corner.nail.thumb_home));
     lock_for(2.1);
     nail_step = NailStep::pick_nail;
 }
@@ -76,12 +72,11 @@ void puppy_surgery::bring_nails() {
 void puppy_surgery::pick_nail() {
     for (std::size_t i = 0; i < corners.size(); ++i) {
         const Corner& corner = corners[i];
-        if (!touched_while_ready(corner.thumbnail)) continue;
+        if (!touched_while_ready(corner.nail.thumb)) continue;
         pick_up();
         picked_nail = i;
-        nail_home = corner.thumbnail->position();
-        take_from_tray(corner.thumbnail, corner.nail);
-        corner.thumbnail->set_opacity(Opacity::held);
+        corner.nail.take();
+        corner.nail.thumb->set_opacity(Opacity::held);
         corner.ring->set_visible(true);
         nail_step = NailStep::nail_in_hand;
         return;
@@ -90,14 +85,14 @@ void puppy_surgery::pick_nail() {
 
 void puppy_surgery::drag_nail() {
     const Corner& corner = corners[picked_nail];
-    corner.nail->set_position(touch_point);
-    if (!corner.nail->intersects(corner.ring)) return;
+    corner.nail.use->set_position(touch_point);
+    if (!corner.nail.use->intersects(corner.ring)) return;
 
     hide_hint();
     corner.ring->set_visible(false);
-    corner.nail->run(move_to(0.5, corner_plans[picked_nail].hole), sound("Veltan_P043_screw_putdown.mp3"));
-    corner.thumbnail->set_opacity(Opacity::done);
-    set_after(0.5, nail_step, NailStep::pick_nail);
+    corner.nail.use->run(settling_into(corner_plans[picked_nail].hole));
+    corner.nail.thumb->set_opacity(Opacity::done);
+    after(0.5, stepping(nail_step, NailStep::pick_nail));
     unlock_after(0.6);
     nail_step = NailStep::nail_settling;
     if (++nail_count == corners.size()) bring_hammer();
@@ -108,36 +103,35 @@ void puppy_surgery::release_nail() {
     let_go();
     remind(nail_to_ring, nail_count == 0);
     corner.ring->set_visible(false);
-    put_back_on_tray(corner.thumbnail, corner.nail, nail_home);
-    corner.thumbnail->set_opacity(Opacity::ready);
+    corner.nail.go_home_after(0);
+    corner.nail.thumb->set_opacity(Opacity::ready);
     nail_step = NailStep::pick_nail;
 }
 
 void puppy_surgery::bring_hammer() {
     drag_hint_after(3.0, hammer_to_nail);
-    set_after(3.0, nail_step, NailStep::pick_hammer);
+    after(3.0, stepping(nail_step, NailStep::pick_hammer));
     send_tray_away_after(1.0);
     bring_tray_after(2.0);
-    hammer_thumbnail->after(2.0, glide_to(1.0, hammer_thumbnail_home));
-    hammer->after(2.0, glide_to(1.0, hammer_home));
+    hammer.arrive_after(2.0);
     unlock_after(3.1);
 }
 
 void puppy_surgery::pick_hammer() {
-    if (!touched(hammer_thumbnail)) return;
+    if (!touched(hammer.thumb)) return;
     pick_up();
-    take_from_tray(hammer_thumbnail, hammer);
+    hammer.take();
     nail_step = NailStep::hammer_in_hand;
 }
 
 void puppy_surgery::drag_hammer() {
-    hammer->set_position(touch_point);
+    hammer.use->set_position(touch_point);
     // Any part of the hammer strikes. The probe only goes along, and keeps this size for the shovel.
     probe->set_position(touch_point + hammer_head);
     probe->set_scale(0.7f);
     for (const std::size_t corner : strike_order) {
-        const Sprite* nail = corners[corner].nail;
-        if (hammer->intersects(nail) && nail->opacity() == Opacity::ready) strike(corner);
+        const Sprite* nail = corners[corner].nail.use;
+        if (hammer.use->intersects(nail) && nail->opacity() == Opacity::ready) strike(corner);
     }
     if (hammer_count == corners.size()) finish_hammering();
 }
@@ -145,38 +139,36 @@ void puppy_surgery::drag_hammer() {
 /// The hammer swings by itself and is then in hand again, whether or not the finger has stayed down.
 void puppy_surgery::strike(std::size_t corner) {
     const CornerPlan& plan = corner_plans[corner];
-    Sprite* nail = corners[corner].nail;
+    Sprite* nail = corners[corner].nail.use;
     hide_hint();
     ++hammer_count;
     nail->set_opacity(Opacity::done);
 
-    hammer->set_anchor(plan.grip.anchor);
-    hammer->set_flipped_x(plan.grip.mirrored);
-    hammer->set_position(plan.strike_point);
-    hammer->after(0.2, rotate_to(0.3, plan.grip.swing), rotate_to(0.3, 0));
+    hammer.use->set_anchor(plan.grip.anchor);
+    hammer.use->set_flipped_x(plan.grip.mirrored);
+    hammer.use->set_position(plan.strike_point);
+    hammer.use->after(0.2, rotate_to(0.3, plan.grip.swing), rotate_to(0.3, 0));
 
-    Particles* ticks = add_particles("okicon.plist", nail->position(), Particles::endless, 10);
-    ticks->set_visible(false);
-    ticks->after(0.8, show(), delay(0.5), hide());
-    after(0.8, sound("coloring_selected.mp3"), [this] { praise_after(0.1); });
+    finish_burst_after(0.8, nail->position());
     after(0.8, sound("hammer.mp3"), [nail] { nail->set_picture("castel_nail_use_2.png"); });
 
-    set_after(0.9, nail_step, NailStep::hammer_in_hand);
+    after(0.9, stepping(nail_step, NailStep::hammer_in_hand));
     nail_step = NailStep::striking;
 }
 
 void puppy_surgery::release_hammer() {
     remind(hammer_to_nail, hammer_count == 0);
     let_go();
-    put_back_on_tray(hammer_thumbnail, hammer, hammer_home);
+    hammer.go_home_after(0);
     nail_step = NailStep::pick_hammer;
 }
 
 void puppy_surgery::finish_hammering() {
     nail_step = NailStep::last_strike;
-    set_after(0.9, nail_step, NailStep::over);
-    hammer->after(1.0, glide_to(0.5, hammer_home), hide(), place({20000, 20000}));
-    hammer_thumbnail->after(1.5, show(), delay(0.5), glide_to(0.5, hammer_thumbnail_home + Point{-300, 0}));
+    after(0.9, stepping(nail_step, NailStep::over));
+    hammer.go_home_after(1.0);
+    hammer.park_after(1.5);
+    hammer.leave_after(2.0);
     send_tray_away_after(2.0);
     bring_shovel();
 }

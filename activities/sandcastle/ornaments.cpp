@@ -72,10 +72,10 @@ void puppy_surgery::place_ornament() {
     finish_burst(held_ornament->position());
     ornament_step = OrnamentStep::just_placed;
     if (++ornament_count < ornaments_wanted) {
-        set_after(0.5, ornament_step, OrnamentStep::pick);
+        after(0.5, stepping(ornament_step, OrnamentStep::pick));
         unlock_after(0.6);
     } else {
-        set_after(0.5, ornament_step, OrnamentStep::over);
+        after(0.5, stepping(ornament_step, OrnamentStep::over));
         schedule_once(&puppy_surgery::end_particle, 0.5);
     }
 }

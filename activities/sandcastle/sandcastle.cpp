@@ -4,7 +4,7 @@
 namespace cuddleton {
 
 puppy_surgery::puppy_surgery() : PlayActivity(7) {
-    add_sprite("castel_bg.png", {512, 384});
+    add_sprite("castel_bg.png", screen_centre);
     add_grass();
     add_garbage();
     tray = add_sprite("tray.png", tray_home + Point{-300, 0});
@@ -61,35 +61,6 @@ void puppy_surgery::on_touch_ended() {
     if (shovel_step == ShovelStep::empty_in_hand) release_empty_shovel();
     for (Castle& castle : castles) release_mould(castle);
     if (ornament_step == OrnamentStep::in_hand) release_ornament();
-}
-
-/// Nothing else can be picked until the thing in hand has done its work or gone home.
-void puppy_surgery::pick_up() {
-    hide_hint();
-    click();
-    touch_lock = 1;
-}
-
-/// The lock outlasts the half second that the thing takes to glide home.
-void puppy_surgery::let_go() {
-    audio().play("return_tool.mp3");
-    unlock_after(0.6);
-}
-
-/// After a miss the hand shows the way again, unless the child has already shown that it knows how.
-void puppy_surgery::remind(DragHint hint, bool needed) {
-    hide_hint();
-    if (needed) drag_hint_after(0.5, hint);
-}
-
-void puppy_surgery::take_from_tray(Sprite* thumbnail, Sprite* tool) {
-    thumbnail->set_visible(false);
-    tool->set_visible(true);
-}
-
-void puppy_surgery::put_back_on_tray(Sprite* thumbnail, Sprite* tool, Point home) {
-    tool->run(glide_to(0.5, home), hide());
-    thumbnail->after(0.5, show());
 }
 
 void puppy_surgery::end_particle() {

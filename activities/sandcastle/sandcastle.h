@@ -50,9 +50,8 @@ private:
 
     /// One corner of the box.
     struct Corner {
-        Sprite* thumbnail = nullptr; ///< the nail on the tray
+        TrayTool nail;
         Sprite* ring = nullptr;
-        Sprite* nail = nullptr;
     };
 
     struct Mould {
@@ -95,14 +94,6 @@ private:
     void on_pick() override;
     void on_touch_moved() override;
     void on_touch_ended() override;
-    void pick_up();
-    void let_go();
-    void remind(DragHint hint, bool needed = true);
-    static void take_from_tray(Sprite* thumbnail, Sprite* tool);
-    static void put_back_on_tray(Sprite* thumbnail, Sprite* tool, Point home);
-    template <class Step> void set_after(double seconds, Step& word, Step value) {
-        after(seconds, [&word, value] { word = value; });
-    }
     void end_particle();
 
     // garbage.cpp
@@ -181,9 +172,8 @@ private:
     std::optional<Rubbish> rubbish;
 
     std::vector<Sprite*> grass;
-    Sprite* shears_thumbnail = nullptr;
-    Sprite* still_shears = nullptr;
-    Sprite* cutting_shears = nullptr;
+    TrayTool shears;
+    Sprite* cutting_shears = nullptr; ///< take the place of the still ones while they snip
     Particles* cutting_sparks = nullptr;
     ToolLoop shear_sound;
     std::size_t grass_count = 0;
@@ -197,15 +187,12 @@ private:
     NailStep nail_step = NailStep::locked;
     std::array<Corner, 4> corners;
     std::size_t picked_nail = 0;
-    Point nail_home;
     std::size_t nail_count = 0;
-    Sprite* hammer_thumbnail = nullptr;
-    Sprite* hammer = nullptr;
+    TrayTool hammer;
     std::size_t hammer_count = 0;
 
     ShovelStep shovel_step = ShovelStep::locked;
-    Sprite* shovel_thumbnail = nullptr;
-    Sprite* shovel = nullptr;
+    TrayTool shovel;
     Sprite* sand_on_shovel = nullptr;
     Sprite* sand_in_box = nullptr;
     Sprite* sand_pile_target = nullptr;

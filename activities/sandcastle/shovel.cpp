@@ -7,8 +7,7 @@ namespace {
 
 constexpr int shovelfuls = 3;
 
-constexpr Point shovel_thumbnail_home{125.295639, 62.400146};
-constexpr Point shovel_home{201.915375, 122.400177};
+constexpr Point off_the_tray{-300, 0};
 constexpr Point shovel_on_pile{728.338135, 266.400269};
 constexpr Point shovel_over_box{740.957886, 436.800323};
 constexpr Point shovel_blade{-150, -80}; ///< from the finger
@@ -20,10 +19,11 @@ constexpr DragHint pile_to_box{{556.169006, 192.000244}, {513.802795, 330.000305
 
 void puppy_surgery::add_shovel() {
     preload({"castel_box_sand_ani_2.png", "castel_box_sand_ani_3.png"});
-    shovel_thumbnail = add_sprite("castel_showel_thnb.png", shovel_thumbnail_home + Point{-500, 0}, 3);
-    shovel = add_hidden_sprite("castel_showel_use.png", shovel_home + Point{-500, 0}, 3);
-    shovel->set_anchor({0.9, 0.8});
-    sand_on_shovel = add_sprite_to(shovel, "castel_showel_sand.png", {56.78857, 48.000198});
+    shovel = add_tray_tool("castel_showel_thnb.png", {125.295639, 62.400146}, 500, 3);
+    shovel.add_use("castel_showel_use.png", {201.915375, 122.400177});
+    shovel.thumb_exit = shovel.thumb_home + off_the_tray;
+    shovel.use->set_anchor({0.9, 0.8});
+    sand_on_shovel = add_sprite_to(shovel.use, "castel_showel_sand.png", {56.78857, 48.000198});
     sand_on_shovel->set_visible(false);
 
     sand_pile_target = add_probe({567.887329, 168.000214}, 1, 3);
@@ -35,35 +35,34 @@ void puppy_surgery::bring_shovel() {
     drag_hint_after(3.5, shovel_to_pile);
     shovel_step = ShovelStep::pick_shovel;
     bring_tray_after(2.5);
-    shovel_thumbnail->after(2.5, glide_to(1.0, shovel_thumbnail_home));
-    shovel->after(2.5, glide_to(1.0, shovel_home));
+    shovel.arrive_after(2.5);
     unlock_after(3.6);
 }
 
 void puppy_surgery::pick_shovel() {
-    if (!touched(shovel_thumbnail)) return;
+    if (!touched(shovel.thumb)) return;
     pick_up();
-    take_from_tray(shovel_thumbnail, shovel);
+    shovel.take();
     shovel_step = ShovelStep::empty_in_hand;
 }
 
 void puppy_surgery::pick_loaded_shovel() {
-    if (!touched(shovel)) return;
+    if (!touched(shovel.use)) return;
     pick_up();
     shovel_step = ShovelStep::loaded_in_hand;
 }
 
 /// The shovel follows the finger; true if its blade has reached the target.
 bool puppy_surgery::carry_shovel_to(const Sprite* target) {
-    shovel->set_position(touch_point);
+    shovel.use->set_position(touch_point);
     probe->set_position(touch_point + shovel_blade);
     return probe->intersects(target);
 }
 
 void puppy_surgery::scoop() {
     drag_hint_after(1.0, pile_to_box);
-    shovel->set_position(shovel_on_pile);
-    shovel->run(rotate_to(0.5, -20), rotate_to(0.5, 0));
+    shovel.use->set_position(shovel_on_pile);
+    shovel.use->run(rotate_to(0.5, -20), rotate_to(0.5, 0));
     sand_on_shovel->after(0.6, show());
     after(0.7, sound("garden_shovel_hit_after_covering_sand.mp3"));
     unlock_after(1.1);
@@ -76,9 +75,9 @@ void puppy_surgery::tip_into_box() {
     sand_in_box->after(0.5, show(), [this, heap] { sand_in_box->set_picture(heap); });
     sand_on_shovel->after(0.5, hide());
     after(0.7, sound("hitting_mud1.mp3"));
-    shovel->set_position(shovel_over_box);
-    shovel->run(rotate_to(0.5, -10), rotate_to(0.5, 0), glide_to(0.5, shovel_home), hide());
-    shovel_thumbnail->after(1.5, show());
+    shovel.use->set_position(shovel_over_box);
+    shovel.use->run(rotate_to(0.5, -10), rotate_to(0.5, 0));
+    shovel.go_home_after(1.0);
     praise_after(1.0);
     unlock_after(1.6);
 
@@ -90,23 +89,22 @@ void puppy_surgery::tip_into_box() {
 void puppy_surgery::release_empty_shovel() {
     remind(shovel_to_pile);
     let_go();
-    put_back_on_tray(shovel_thumbnail, shovel, shovel_home);
+    shovel.go_home_after(0);
     shovel_step = ShovelStep::pick_shovel;
 }
 
 void puppy_surgery::release_loaded_shovel() {
     remind(pile_to_box);
     let_go();
-    shovel->run(glide_to(0.5, shovel_on_pile));
+    shovel.use->run(glide_to(0.5, shovel_on_pile));
     shovel_step = ShovelStep::resting_on_pile;
 }
 
 void puppy_surgery::finish_filling() {
-    constexpr Point away{-300, 0};
     hide_hint();
     send_tray_away_after(2.0);
-    shovel_thumbnail->after(2.0, glide_to(0.5, shovel_thumbnail_home + away));
-    shovel->after(2.0, glide_to(0.5, shovel_home + away));
+    shovel.leave_after(2.0);
+    shovel.use->after(2.0, glide_to(0.5, shovel.use_home + off_the_tray));
     schedule_once(&puppy_surgery::casel_selection, 2.6);
     shovel_step = ShovelStep::box_full;
 }

@@ -184,6 +184,33 @@ TEST_F(Playground, EveryHintTellsTheTruthAndEveryObjectEndsWithItsShow) {
     EXPECT_THAT(game.loops(), IsEmpty());
 }
 
+// The hammer and the glue tube are missing here: they work only once their far end is on the mark.
+TEST_F(Playground, AFingerThatOnlyFollowsTheHandGetsTheToolWorking) {
+    const auto follow = [this](const Tool& tool, const std::string& object, const std::string& sound) {
+        SCOPED_TRACE(object + " " + tool.on_tray);
+        play_until_offered(tool, object);
+        const Gesture hint = game.watch_hint().value();
+        game.down(hint.start);
+        game.forget_events();
+        game.slide(hint.end);
+        game.wait(0.9);
+        EXPECT_TRUE(game.heard(sound) > 0 || game.loops() == Names{sound});
+        game.up();
+    };
+    follow(welder, "outdoor_big_slider_broken.png", "welding.mp3");
+    follow(paint, "outdoor_big_slider_broken.png", "Veltan_spray.mp3");
+    follow(shiner, "outdoor_big_slider_broken.png", "ripping_present1.mp3");
+    follow(spanner, "outdoor_big_bench.png", "Screw_Fitting.mp3");
+    for (const char* object : {"outdoor_big_jumping.png", "outdoor_big_swing.png"}) {
+        follow(spray1, object, "drop_new.mp3");
+        follow(brush, object, "brush.mp3");
+        follow(spray2, object, "drop_new.mp3");
+        follow(sponge, object, "sponge.mp3");
+        follow(pipe, object, "shower_new_1.mp3");
+        follow(blower, object, "airBlowerWorks.mp3");
+    }
+}
+
 TEST_F(Playground, WhateverIsLetGoTooEarlyGoesHomeAndItsHintReturns) {
     for (const Tool* tool : {&seesaw_plank, &nail, &hammer, &tube, &slider_part, &welder, &paint, &shiner, &spanner,
                              &bench_plank, &screw, &spray1, &brush, &spray2, &sponge, &pipe, &blower}) {
@@ -225,7 +252,7 @@ TEST_F(Playground, ObjectsOpenOnlyInTheirTurn) {
 TEST_F(Playground, ANailFitsOnlyItsOwnHole) {
     play_until_offered(nail);
     game.down({70, 45});
-    game.move({225, 286});
+    game.rub({243, 276}, 60); // on the first hole, while the ring on the second spins right round
     game.wait(0.6);
     EXPECT_EQ(game.heard("Veltan_P043_screw_putdown.mp3"), 0);
     game.move({320, 286});
@@ -271,6 +298,35 @@ TEST_F(Playground, FoamIsFullSoonerOnTheSwing) {
         EXPECT_EQ(game.find("outdoor_bubble.png").value().opacity, 255);
         game.up();
     }
+}
+
+TEST_F(Playground, AFingerOnTheSoapMakesAllTheFoamAndOneOnTheFoamRinsesItOff) {
+    for (const char* object : {"outdoor_big_jumping.png", "outdoor_big_swing.png"}) {
+        SCOPED_TRACE(object);
+        play_until_offered(sponge, object);
+        pick(sponge);
+        for (const Seen& soap : game.all("outdoor_liquid.png")) game.rub(soap.centre(), 49);
+        game.up();
+        ASSERT_TRUE(game.wait_for(pipe.on_tray, 3));
+
+        game.wait(1.5);
+        pick(pipe);
+        for (const Seen& bubble : game.all("outdoor_bubble.png")) game.rub(bubble.centre(), 27);
+        game.up();
+        EXPECT_TRUE(game.sees("outdoor_water.png"));
+    }
+}
+
+TEST_F(Playground, ASprayThatWetsTwoSpotsAtOnceStillGoesHome) {
+    play_until_offered(spray2, "outdoor_big_swing.png");
+    const Point home = game.where(spray2.on_tray);
+    pick(spray2);
+    bring(spray2, {600, 345});
+    game.up();
+    game.wait(2.6);
+    EXPECT_THAT(game.all("outdoor_liquid.png"), SizeIs(2));
+    pick(spray2);
+    EXPECT_THAT(game.where(spray2.in_hand), IsAt(home));
 }
 
 TEST_F(Playground, TheSeesawLeavesTheHammerAloneAtTheBench) {

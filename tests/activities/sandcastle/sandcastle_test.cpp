@@ -135,6 +135,15 @@ TEST_F(SandCastle, APatchOfGrassTakes235MovesAndKeepsItsProgress) {
     EXPECT_FALSE(game.fingertip()) << "one patch is proof that the child knows how";
 }
 
+TEST_F(SandCastle, StubbleTooFaintToFindGoesWithThePatchNextDoor) {
+    play_until(game, "castel_hedge_shear_thmb.png");
+    game.down(game.where("castel_hedge_shear_thmb.png"));
+    game.rub({445, 320}, 225);
+    game.forget_events();
+    game.rub({653, 344}, 10);
+    EXPECT_EQ(game.heard("coloring_selected.mp3"), 1);
+}
+
 TEST_F(SandCastle, WhateverIsLetGoTooEarlyGoesHomeAndIsHintedAgain) {
     for (const char* thing :
          {"castel_garbeg_2.png", "castel_hedge_shear_thmb.png", "castel_wooden_box_thmb.png", "castel_nail_thmb.png",
