@@ -80,7 +80,7 @@ void Canvas::begin_frame() {
 void Canvas::draw(const Quad& quad) {
     auto& texture = static_cast<MemoryTexture&>(*quad.texture);
     if (const std::string name = std::exchange(texture.undecoded, {}); !name.empty()) {
-        texture.bitmap = decode_picture(assets().folder, name, density());
+        texture.bitmap = decode_picture(assets().folder, name, density()).to_bitmap();
         if (texture.bitmap.pixels.empty()) assets().report_missing(name);
     }
     const Bitmap& bitmap = texture.bitmap;

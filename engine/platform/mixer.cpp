@@ -86,10 +86,10 @@ private:
             job();
             lock.lock();
         }
-        if (!device_open) return;
         for (const auto& [name, sound] : sounds) Mix_FreeChunk(sound);
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        SDL_TLSCleanup();
     }
 
     std::filesystem::path folder;

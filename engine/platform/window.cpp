@@ -5,10 +5,8 @@
 
 #include <SDL.h>
 #include <algorithm>
-#include <atomic>
-#include <future>
+#include <malloc.h>
 #include <stdexcept>
-#include <thread>
 
 namespace engine {
 
@@ -27,6 +25,14 @@ void ask_for(const SurfaceAttributes& attributes) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attributes.depth);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attributes.stencil);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, attributes.multisampling);
+}
+
+Size fitted_to_display(Size size) {
+    SDL_Rect room;
+    if (SDL_GetDisplayUsableBounds(0, &room) != 0) return size;
+    const float scale =
+        std::min({1.0f, static_cast<float>(room.w) / size.width, static_cast<float>(room.h) / size.height});
+    return {size.width * scale, size.height * scale};
 }
 
 Colour without_premultiplying(Colour pixel) {
@@ -48,10 +54,13 @@ struct Window::GpuTexture : Texture {
     Window& owner;
     SDL_Texture* handle = nullptr;
     std::string picture;
+    std::uintmax_t file_size = 0;
     int density = 0; ///< of the set that was decoded; 0 before that
 };
 
 Window::Window(const std::string& title, Size size, const SurfaceAttributes& attributes) {
+    // Left alone, the allocator learns to keep picture-sized blocks, a hoard for each decoding thread.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -64,6 +73,7 @@ Window::Window(const std::string& title, Size size, const SurfaceAttributes& att
     }
 
     ask_for(attributes);
+    size = fitted_to_display(size);
     const auto open = [&](Uint32 flags) {
         return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 static_cast<int>(size.width), static_cast<int>(size.height),
@@ -94,37 +104,38 @@ void Window::measure_frame() {
 
 std::unique_ptr<Texture> Window::load_texture(const std::string& picture) {
     auto texture = std::make_unique<GpuTexture>(*this);
+    std::error_code ignored;
     texture->picture = picture;
+    texture->file_size = std::filesystem::file_size(assets().folder / picture, ignored);
     pictures.insert(texture.get());
     return texture;
 }
 
 std::unique_ptr<Texture> Window::make_texture(const Bitmap& bitmap) {
     auto texture = std::make_unique<GpuTexture>(*this);
-    upload(*texture, bitmap, 0, bitmap.height);
+    fill(*texture, bitmap.pixels.data(), bitmap.width, bitmap.height);
     return texture;
 }
 
 void Window::update_texture(Texture& texture, const Bitmap& bitmap, int first_row, int end_row) {
-    upload(static_cast<GpuTexture&>(texture), bitmap, first_row, end_row);
+    upload(static_cast<GpuTexture&>(texture), &bitmap.at(0, first_row),
+           {0, first_row, bitmap.width, end_row - first_row});
 }
 
-void Window::upload(GpuTexture& texture, const Bitmap& bitmap, int first_row, int end_row) {
-    if (bitmap.pixels.empty()) return;
-    if (!texture.handle) {
-        texture.handle =
-            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
-        SDL_SetTextureBlendMode(texture.handle,
-                                premultiplied_blending ? premultiplied_blend_mode() : SDL_BLENDMODE_BLEND);
-    }
-    const SDL_Rect rows{0, first_row, bitmap.width, end_row - first_row};
-    const Colour* pixels = &bitmap.at(0, first_row);
+void Window::fill(GpuTexture& texture, const Colour* pixels, int width, int height) {
+    if (texture.handle) SDL_DestroyTexture(texture.handle);
+    texture.handle = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    SDL_SetTextureBlendMode(texture.handle, premultiplied_blending ? premultiplied_blend_mode() : SDL_BLENDMODE_BLEND);
+    upload(texture, pixels, {0, 0, width, height});
+}
+
+void Window::upload(GpuTexture& texture, const Colour* pixels, const SDL_Rect& rows) {
     std::vector<Colour> plain;
     if (!premultiplied_blending) {
         std::transform(pixels, pixels + rows.w * rows.h, std::back_inserter(plain), without_premultiplying);
         pixels = plain.data();
     }
-    SDL_UpdateTexture(texture.handle, &rows, pixels, bitmap.width * 4);
+    SDL_UpdateTexture(texture.handle, &rows, pixels, rows.w * 4);
 }
 
 Bitmap Window::render_text(const std::string& text, const std::string& font, int pixel_size) {
@@ -138,26 +149,16 @@ void Window::decode_new_pictures() {
     std::ranges::copy_if(pictures, std::back_inserter(stale), [wanted](auto* each) { return each->density != wanted; });
     if (stale.empty()) return;
 
-    std::vector<std::promise<Bitmap>> decoded(stale.size());
-    std::vector<std::future<Bitmap>> results;
-    for (auto& promise : decoded) results.push_back(promise.get_future());
-    std::atomic<std::size_t> next = 0;
-    std::vector<std::jthread> decoders(std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, stale.size()));
-    for (std::jthread& decoder : decoders) {
-        decoder = std::jthread([&, folder = assets().folder] {
-            for (std::size_t i = next++; i < stale.size(); i = next++) {
-                decoded[i].set_value(decode_picture(folder, stale[i]->picture, wanted));
-            }
-        });
-    }
-    for (std::size_t i = 0; i < stale.size(); ++i) {
-        GpuTexture& texture = *stale[i];
-        if (texture.handle) SDL_DestroyTexture(texture.handle);
-        texture.handle = nullptr;
-        texture.density = wanted;
-        const Bitmap bitmap = results[i].get();
-        upload(texture, bitmap, 0, bitmap.height);
-    }
+    // The largest go first, so that no decoder is left with one while the others stand idle.
+    std::ranges::sort(stale, std::greater{}, &GpuTexture::file_size);
+    std::vector<std::string> names;
+    for (const GpuTexture* texture : stale) names.push_back(texture->picture);
+    decode_pictures(assets().folder, names, wanted, [&](std::size_t index, const Decoded& decoded) {
+        stale[index]->density = wanted;
+        if (!decoded.pixels) return assets().report_missing(names[index]);
+        fill(*stale[index], decoded.pixels.get(), decoded.width, decoded.height);
+    });
+    malloc_trim(0);
 }
 
 void Window::begin_frame() {

@@ -7,6 +7,7 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct SDL_Rect;
 union SDL_Event;
 
 namespace engine {
@@ -36,7 +37,8 @@ private:
 
     void measure_frame();
     void decode_new_pictures();
-    void upload(GpuTexture& texture, const Bitmap& bitmap, int first_row, int end_row);
+    void fill(GpuTexture& texture, const Colour* pixels, int width, int height);
+    void upload(GpuTexture& texture, const Colour* pixels, const SDL_Rect& rows);
     void handle(const SDL_Event& event);
     void handle_window_event(int what);
     void handle_key(int scancode, bool down);
