@@ -120,7 +120,9 @@ void measure_opening(Size size, int level) {
             director().run_frame();
             director().draw();
         });
-        runs.emplace_back(opening, window().bare_decoding_milliseconds());
+        std::vector<std::string> decoding{"bench_bare", "decode"};
+        for (const std::string& picture : window().pictures_loaded) decoding.push_back(window().path_of(picture));
+        runs.emplace_back(opening, Child(decoding).next_number());
     }
     std::ranges::sort(runs);
     row("level " + std::to_string(level) + ": opening to first frame", runs[2].first, runs[2].second, "ms",

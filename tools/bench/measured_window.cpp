@@ -103,10 +103,4 @@ double MeasuredWindow::bare_frame_milliseconds() {
     return time;
 }
 
-double MeasuredWindow::bare_decoding_milliseconds() const {
-    return milliseconds([this] {
-        for (const std::string& picture : pictures_loaded) SDL_FreeSurface(IMG_Load(path_of(picture).c_str()));
-    });
-}
-
 } // namespace cuddleton

@@ -23,8 +23,7 @@ public:
 
     /// The time that a plain SDL loop takes to draw the listed quads from textures of its own.
     double bare_frame_milliseconds();
-    /// The time to decode `pictures_loaded` one after another, and do nothing with them.
-    double bare_decoding_milliseconds() const;
+    std::string path_of(const std::string& picture) const;
 
     std::unique_ptr<engine::Texture> load_texture(const std::string& picture) override;
     std::unique_ptr<engine::Texture> make_texture(const engine::Bitmap& bitmap) override;
@@ -33,8 +32,6 @@ public:
     void end_frame() override;
 
 private:
-    std::string path_of(const std::string& picture) const;
-
     bool listing = false;
     std::vector<engine::Quad> quads;
     std::map<const engine::Texture*, std::string> names;
