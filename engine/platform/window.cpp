@@ -27,6 +27,21 @@ void ask_for(const SurfaceAttributes& attributes) {
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, attributes.multisampling);
 }
 
+/// Fresh pages cost as much as decoding does. While this lives, large blocks that are freed are used again; when it
+/// goes, they are given back to the system.
+struct ReusedMemory {
+    ReusedMemory() { keep_up_to(32 << 20); }
+    ~ReusedMemory() {
+        keep_up_to(128 << 10);
+        malloc_trim(0);
+    }
+
+    static void keep_up_to(int bytes) {
+        mallopt(M_MMAP_THRESHOLD, bytes);
+        mallopt(M_TRIM_THRESHOLD, 8 * bytes);
+    }
+};
+
 Size fitted_to_display(Size size) {
     SDL_Rect room;
     if (SDL_GetDisplayUsableBounds(0, &room) != 0) return size;
@@ -59,8 +74,8 @@ struct Window::GpuTexture : Texture {
 };
 
 Window::Window(const std::string& title, Size size, const SurfaceAttributes& attributes) {
-    // Left alone, the allocator learns to keep picture-sized blocks, a hoard for each decoding thread.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    // One heap for all threads: left alone, the allocator keeps a hoard of picture-sized blocks for each decoder.
+    mallopt(M_ARENA_MAX, 1);
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -153,12 +168,12 @@ void Window::decode_new_pictures() {
     std::ranges::sort(stale, std::greater{}, &GpuTexture::file_size);
     std::vector<std::string> names;
     for (const GpuTexture* texture : stale) names.push_back(texture->picture);
+    const ReusedMemory reused;
     decode_pictures(assets().folder, names, wanted, [&](std::size_t index, const Decoded& decoded) {
         stale[index]->density = wanted;
         if (!decoded.pixels) return assets().report_missing(names[index]);
         fill(*stale[index], decoded.pixels.get(), decoded.width, decoded.height);
     });
-    malloc_trim(0);
 }
 
 void Window::begin_frame() {

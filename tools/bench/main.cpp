@@ -10,6 +10,7 @@
 
 #include <SDL.h>
 #include <fstream>
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
@@ -180,7 +181,8 @@ void measure_memory() {
     for (int cycle = 1; cycle <= 5; ++cycle) {
         const double peak = game.next_number();
         row("peak memory after cycle " + std::to_string(cycle), peak, bare, "MB",
-            "+" + std::to_string(std::lround(peak - bare)) + " MB (goal +80)");
+            "+" + std::to_string(std::lround(peak - bare)) + " MB (goal +80); allocated at its end " +
+                std::to_string(std::lround(game.next_number())) + " kB");
     }
 }
 
@@ -235,7 +237,8 @@ void play_cycles_and_tell_peaks(Size size) {
             if (!finish_level(game, level)) throw std::runtime_error("stuck");
             game.wait(12.5);
         }
-        std::printf("%f\n", peak_megabytes());
+        const auto heap = mallinfo2();
+        std::printf("%f %zu\n", peak_megabytes(), (heap.uordblks + heap.hblkhd) / 1024);
         std::fflush(stdout);
     }
 }
