@@ -10,7 +10,7 @@ endmacro()
 
 file(GLOB_RECURSE sheets CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} art/*.svg)
 foreach(sheet ${sheets})
-    set(stamp "${PROJECT_BINARY_DIR}/exported/${sheet}.stamp")
+    set(stamp "${assets_folder}/.exported/${sheet}.stamp")
     set(exporter ${PROJECT_SOURCE_DIR}/tools/export_art.py)
     add_custom_command(OUTPUT "${stamp}" DEPENDS "${sheet}" ${exporter} DEPFILE "${stamp}.d" VERBATIM
                        COMMENT "Exporting ${sheet}"
