@@ -69,11 +69,6 @@ private:
         dry_shorts = 15,
         done = 16,
     };
-    template <class Step> static void advance(Step& step) { step = static_cast<Step>(static_cast<int>(step) + 1); }
-    template <class Step> static Action advancing(Step& step) {
-        return [&step] { advance(step); };
-    }
-
     /// Something that waits off screen to the left, slides in, and goes back to `home` when it is let go.
     struct Item {
         Sprite* thumb = nullptr;

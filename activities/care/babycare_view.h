@@ -139,8 +139,6 @@ private:
     void take(const Tool& tool, const Patient& baby);
     void let_go(const Tool& tool, const Turn& turn);
 
-    static void advance(Step& step);
-    static Action advancing(Step& step);
     static Action sliding_in(double seconds = 0.5);
     static Action sliding_out(Point by = parking);
     Action hinting(Hint hint);

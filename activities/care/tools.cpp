@@ -186,14 +186,6 @@ void BabycareView::let_go(const Tool& tool, const Turn& turn) {
     glide_home(tool.marker, tool.dragged(), tool.home, hinting(turn.hint));
 }
 
-void BabycareView::advance(Step& step) {
-    step = static_cast<Step>(static_cast<int>(step) + 1);
-}
-
-Action BabycareView::advancing(Step& step) {
-    return [&step] { advance(step); };
-}
-
 Action BabycareView::sliding_in(double seconds) {
     return move_by(seconds, parking * -1);
 }

@@ -26,4 +26,13 @@ template <class Step> Action stepping(Step& step, Step to) {
     return [&step, to] { step = to; };
 }
 
+/// Moves a step word on to its next value.
+template <class Step> void advance(Step& step) {
+    step = static_cast<Step>(static_cast<int>(step) + 1);
+}
+
+template <class Step> Action advancing(Step& step) {
+    return [&step] { advance(step); };
+}
+
 } // namespace cuddleton
