@@ -14,7 +14,10 @@ void NurseryActivity::add_hint_hand(Point at) {
     hint_hand = add_hidden_sprite("pointing_hand.png", at, 10);
 }
 
+// The hand shows one hint at a time: a new one takes the place of whatever it was showing, since two at once would
+// add up their motions and lead it astray.
 void NurseryActivity::show_tap_hint(Point at) {
+    hint_hand->stop_actions();
     hint_hand->set_rotation(hand_down);
     hint_hand->set_position(at);
     hint_hand->set_visible(true);
@@ -22,6 +25,7 @@ void NurseryActivity::show_tap_hint(Point at) {
 }
 
 void NurseryActivity::show_drag_hint(Point from, Point to, std::optional<float> angle) {
+    hint_hand->stop_actions();
     if (angle) hint_hand->set_rotation(*angle);
     hint_hand->set_position(from);
     hint_hand->set_visible(true);

@@ -20,7 +20,7 @@ protected:
     static constexpr float hand_down = -150;
 
     void add_hint_hand(Point at);
-    /// The hand points down and bobs on the spot, until `hide_hint`.
+    /// The hand points down and bobs on the spot, until `hide_hint` or the next hint.
     void show_tap_hint(Point at);
     /// The hand goes from one point to the other again and again. With no angle it keeps the one that it has.
     void show_drag_hint(Point from, Point to, std::optional<float> angle);

@@ -149,6 +149,8 @@ private:
     void wish_for_tissue(Baby& baby);
     void popupcloseAll();
     void offer(Wish food);
+    /// True while the food's icon waits for its tap.
+    bool awaits_tap(Wish food) const;
     void reset(Wish food);
 
     // hints.cpp
@@ -157,7 +159,6 @@ private:
     static Hint tap_hint(Wish wish);
     void handaction(Hint hint);
     Action hinting(Hint hint);
-    Action hinting_afresh(Hint hint);
     void point_out_serving(Point spot, const Baby& baby);
 
     // bibs.cpp

@@ -119,7 +119,7 @@ void BabyEatingView::release_pieces(Bowl& bowl) {
         if (!is_held(piece.sprite)) continue;
         const Seat& seat = asker[bowl.food]->seat;
         eating_sound.stop();
-        glide_home(piece.sprite, piece.sprite, piece.spot + seat.bowl_offset, hinting_afresh(seat.food_hint));
+        glide_home(piece.sprite, piece.sprite, piece.spot + seat.bowl_offset, hinting(seat.food_hint));
     }
 }
 

@@ -66,14 +66,9 @@ Action BabyEatingView::hinting(Hint hint) {
     return [this, hint] { handaction(hint); };
 }
 
-/// For a hint that may be showing already, as when two pieces glide home: run twice over, it would go twice as far.
-Action BabyEatingView::hinting_afresh(Hint hint) {
-    return sequence(hinting(Hint::stop), hinting(hint));
-}
-
 /// Once the pop-up is out of the way, what was made in it glints on the table.
 void BabyEatingView::point_out_serving(Point spot, const Baby& baby) {
-    after(1.0, sparkling("startBlink.plist", spot), hinting_afresh(baby.seat.food_hint));
+    after(1.0, sparkling("startBlink.plist", spot), hinting(baby.seat.food_hint));
 }
 
 } // namespace cuddleton

@@ -81,7 +81,7 @@ void BabyEatingView::release_milk_things() {
     const auto release = [this](Sprite* item, const ToolLoop& loop, Point home, Hint hint) {
         if (!is_held(item)) return;
         loop.stop();
-        glide_home(item, item, home, hinting_afresh(hint));
+        glide_home(item, item, home, hinting(hint));
     };
     if (const Baby* baby = asker[Wish::milk]) {
         release(table_bottle, suck_sound, baby->seat.bottle_spot, baby->seat.food_hint);

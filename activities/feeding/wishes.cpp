@@ -68,7 +68,8 @@ void BabyEatingView::open_girls_wish(Wish food) {
     after(1.0, [this, food, made_in_popup] {
         asker[food] = &girl;
         if (!made_in_popup) offer(food);
-        handaction(tap_hint(food));
+        // A quick child has opened the pop-up already, and its own hints have the hand.
+        if (awaits_tap(food)) handaction(tap_hint(food));
     });
     reset(food);
     if (made_in_popup) offer(food);
@@ -116,6 +117,18 @@ void BabyEatingView::offer(Wish food) {
     case Wish::cookie: cookie_step = DishStep::tap_icon; break;
     case Wish::fruit: fruit_step = DishStep::tap_icon; break;
     default: break;
+    }
+}
+
+bool BabyEatingView::awaits_tap(Wish food) const {
+    switch (food) {
+    case Wish::apple: return apple_step == AppleStep::tap_icon;
+    case Wish::milk: return milk_step == MilkStep::tap_icon;
+    case Wish::juice: return juice_step == DishStep::tap_icon;
+    case Wish::cake: return cake_step == DishStep::tap_icon;
+    case Wish::cookie: return cookie_step == DishStep::tap_icon;
+    case Wish::fruit: return fruit_step == DishStep::tap_icon;
+    default: return false;
     }
 }
 

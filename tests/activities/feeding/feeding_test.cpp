@@ -65,13 +65,19 @@ protected:
         game().wait(2);
     }
 
-    /// Starts afresh until the girl's first wish is for this food, and stops when its icon answers.
-    void open_with_wish_for(const Food& food) {
+    /// Starts afresh until the girl's first wish is for this food, and stops as the wish begins to show.
+    void open_as_girl_wishes_for(const Food& food) {
         for (std::uint32_t seed = 1; seed == 1 || wish_in(girls_bubble) != &food; ++seed) {
             open(seed);
             put_bibs_on();
-            game().wait(1);
+            game().wait_until([this] { return wish_in(girls_bubble) != nullptr; }, 2);
         }
+    }
+
+    /// The same, and stops when the food's icon answers.
+    void open_with_wish_for(const Food& food) {
+        open_as_girl_wishes_for(food);
+        game().wait(1);
     }
 
     void order(const Food& food) {
@@ -233,6 +239,50 @@ TEST_F(Feeding, MilkIsMadeDrunkAndWipedAway) {
     game().rub(girls_face, 1);
     EXPECT_FALSE(game().sees("eat_mouth_dirt.png"));
     EXPECT_THAT(game().loops(), IsEmpty());
+}
+
+// A child taps the icon as soon as the wish shows. The hand is then the pop-up's alone, as after a later tap.
+TEST_F(Feeding, AnEarlyTapOnTheIconLeavesTheHandToThePopUp) {
+    // Where the fingertip is in each frame, from the moment it shows, through one whole drag hint.
+    const auto trail_of_the_hand = [this](const std::string& shot) {
+        std::vector<std::optional<Point>> trail;
+        if (!game().wait_until([this] { return game().fingertip().has_value(); }, 3)) return trail;
+        for (int frame = 0; frame < 3 * 60; ++frame) {
+            if (frame == 60) game().shot(shot);
+            trail.push_back(game().fingertip());
+            game().wait(1.0 / 60);
+        }
+        return trail;
+    };
+
+    for (const Food* food : {&apple, &milk}) {
+        SCOPED_TRACE(food->name);
+        open_as_girl_wishes_for(*food);
+        game().wait(1.5);
+        game().tap(game().where(food->icon));
+        const auto after_a_late_tap = trail_of_the_hand("feeding-" + food->name + "-late-tap");
+
+        open_as_girl_wishes_for(*food);
+        game().wait(0.2);
+        game().tap(game().where(food->icon));
+        const auto after_an_early_tap = trail_of_the_hand("feeding-" + food->name + "-early-tap");
+
+        ASSERT_EQ(after_an_early_tap.size(), after_a_late_tap.size());
+        for (std::size_t frame = 0; frame < after_a_late_tap.size(); ++frame) {
+            const std::optional<Point> early = after_an_early_tap[frame], late = after_a_late_tap[frame];
+            if (early) {
+                EXPECT_TRUE(Rect::of(design_size).contains(*early)) << *early << " in frame " << frame;
+            }
+            ASSERT_EQ(early.has_value(), late.has_value()) << "frame " << frame;
+            if (late) {
+                ASSERT_THAT(*early, IsAt(*late)) << "frame " << frame;
+            }
+        }
+        // The trail holds the whole way from the thing to be picked to its target, and the return.
+        EXPECT_TRUE(game().find(food->steps.front()).value().box.contains(after_a_late_tap.front().value()));
+        EXPECT_THAT(after_a_late_tap, testing::Contains(std::nullopt));
+        EXPECT_TRUE(after_a_late_tap.back().has_value());
+    }
 }
 
 TEST_F(Feeding, WhatIsLetGoGlidesHomeAndCannotBeCaughtOnTheWay) {

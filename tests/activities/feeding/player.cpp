@@ -22,14 +22,6 @@ void move(Game& game) {
         game.drag(*piece, piece->x < 512 ? girls_mouth : boys_mouth);
         return game.wait(0.6);
     }
-    // After an early tap the hand may bob and travel at once, so what is in a pop-up is found by eye.
-    if (game.sees("knife_thmb.png")) {
-        if (const auto apple = game.find("apple_cut_ani_1.png"))
-            game.drag(game.where("knife_thmb.png"), apple->centre());
-    } else if (game.sees("water_jug_thmb.png") && game.sees("milk_bottle.png")) {
-        game.drag(game.where("water_jug_thmb.png"), game.where("milk_bottle.png") + Point{0, 100});
-    }
-
     const auto hint = game.watch_hint(0.5);
     if (!hint) return;
     if (hint->is_tap) return game.tap(hint->start);
