@@ -3,10 +3,13 @@
 namespace cuddleton::test::sandcastle {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::Field;
+using testing::Ge;
 using testing::IsEmpty;
+using testing::Le;
 using testing::SizeIs;
 
 constexpr Point open_sky{200, 700};
@@ -291,6 +294,9 @@ TEST_P(EitherSandCastle, IsPouredMouldByMouldAndDecorated) {
         ASSERT_EQ(lit_mould(game).value().name, picture("box_", pouring.mould));
         carry_mould_to(pouring.spot);
         expect_sound_after(0.4, "pour_seeds.mp3");
+        const Seen mould = lit_mould(game).value();
+        EXPECT_THAT(game.where("Woodparticle.plist").x, AllOf(Ge(mould.box.left), Le(mould.box.right)))
+            << "the sand falls out of the upturned mould, which stands at " << mould.centre();
         game.wait(1.4);
         game.shot(shots + "1-pour-" + letter++);
         game.wait(2.3);
