@@ -243,12 +243,19 @@ TEST_F(Feeding, MilkIsMadeDrunkAndWipedAway) {
 
 // A child taps the icon as soon as the wish shows. The hand is then the pop-up's alone, as after a later tap.
 TEST_F(Feeding, AnEarlyTapOnTheIconLeavesTheHandToThePopUp) {
-    // Where the fingertip is in each frame, from the moment it shows, through one whole drag hint.
-    const auto trail_of_the_hand = [this](const std::string& shot) {
+    constexpr double while_the_icon_is_hinted = 1.5;
+    constexpr double as_the_wish_shows = 0.2;
+    constexpr int frames_of_one_drag_hint = 3 * 60;
+
+    // Where the fingertip is in each frame after the tap, from the moment it shows, through one whole drag hint.
+    const auto trail_after_tap = [this](const Food& food, double into_the_wish, const std::string& shot) {
+        open_as_girl_wishes_for(food);
+        game().wait(into_the_wish);
+        game().tap(game().where(food.icon));
         std::vector<std::optional<Point>> trail;
         if (!game().wait_until([this] { return game().fingertip().has_value(); }, 3)) return trail;
-        for (int frame = 0; frame < 3 * 60; ++frame) {
-            if (frame == 60) game().shot(shot);
+        for (int frame = 0; frame < frames_of_one_drag_hint; ++frame) {
+            if (frame == frames_of_one_drag_hint / 3) game().shot("feeding-" + food.name + "-" + shot);
             trail.push_back(game().fingertip());
             game().wait(1.0 / 60);
         }
@@ -257,31 +264,23 @@ TEST_F(Feeding, AnEarlyTapOnTheIconLeavesTheHandToThePopUp) {
 
     for (const Food* food : {&apple, &milk}) {
         SCOPED_TRACE(food->name);
-        open_as_girl_wishes_for(*food);
-        game().wait(1.5);
-        game().tap(game().where(food->icon));
-        const auto after_a_late_tap = trail_of_the_hand("feeding-" + food->name + "-late-tap");
+        const auto late = trail_after_tap(*food, while_the_icon_is_hinted, "late-tap");
+        const auto early = trail_after_tap(*food, as_the_wish_shows, "early-tap");
 
-        open_as_girl_wishes_for(*food);
-        game().wait(0.2);
-        game().tap(game().where(food->icon));
-        const auto after_an_early_tap = trail_of_the_hand("feeding-" + food->name + "-early-tap");
-
-        ASSERT_EQ(after_an_early_tap.size(), after_a_late_tap.size());
-        for (std::size_t frame = 0; frame < after_a_late_tap.size(); ++frame) {
-            const std::optional<Point> early = after_an_early_tap[frame], late = after_a_late_tap[frame];
-            if (early) {
-                EXPECT_TRUE(Rect::of(design_size).contains(*early)) << *early << " in frame " << frame;
+        ASSERT_EQ(early.size(), late.size());
+        for (std::size_t frame = 0; frame < late.size(); ++frame) {
+            if (early[frame]) {
+                EXPECT_TRUE(Rect::of(design_size).contains(*early[frame])) << *early[frame] << " in frame " << frame;
             }
-            ASSERT_EQ(early.has_value(), late.has_value()) << "frame " << frame;
-            if (late) {
-                ASSERT_THAT(*early, IsAt(*late)) << "frame " << frame;
+            ASSERT_EQ(early[frame].has_value(), late[frame].has_value()) << "frame " << frame;
+            if (late[frame]) {
+                ASSERT_THAT(*early[frame], IsAt(*late[frame])) << "frame " << frame;
             }
         }
         // The trail holds the whole way from the thing to be picked to its target, and the return.
-        EXPECT_TRUE(game().find(food->steps.front()).value().box.contains(after_a_late_tap.front().value()));
-        EXPECT_THAT(after_a_late_tap, testing::Contains(std::nullopt));
-        EXPECT_TRUE(after_a_late_tap.back().has_value());
+        EXPECT_TRUE(game().find(food->steps.front()).value().box.contains(late.front().value()));
+        EXPECT_THAT(late, testing::Contains(std::nullopt));
+        EXPECT_TRUE(late.back().has_value());
     }
 }
 
